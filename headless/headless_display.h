@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "display_outputs.h"
+
+// The display outputs over plain data, for front ends without a window: the
+// trace tool, the tests and the benchmark read back what the plant showed.
+class HeadlessDisplay : public plant::DisplayOutputs {
+public:
+    struct Message {
+        std::string text;
+        bool timerWasEnabled;  // while the box was up
+    };
+
+    HeadlessDisplay();
+
+    int Position(plant::ScrollBar bar) const override;
+    void SetPosition(plant::ScrollBar bar, int position) override;
+    void SetCaption(plant::Readout label, const std::string& text) override;
+    void SetWarningVisible(plant::Warning label, bool visible) override;
+    void ShowWreckNotice(const plant::Place& memDied) override;
+    void SetTimer1Enabled(bool enabled) override;
+    void ShowMessage(const std::string& text) override;
+
+    const std::string& Caption(plant::Readout label) const;
+    bool WarningVisible(plant::Warning label) const;
+    int ChangeEvents(plant::ScrollBar bar) const;
+    bool WreckNoticeShown() const { return wreckNoticeShown_; }
+    const plant::Place& MemDiedPlace() const { return memDiedPlace_; }
+    void HideWreckNotice() { wreckNoticeShown_ = false; }
+    bool Timer1Enabled() const { return timer1Enabled_; }
+
+    // Every box shown so far, oldest first; a front end may clear it.
+    std::vector<Message> messages;
+
+private:
+    std::array<int, 3> positions_;
+    std::array<int, 3> changeEvents_{};
+    std::array<std::string, 12> captions_;
+    std::array<bool, 4> warnings_{};
+    bool wreckNoticeShown_ = false;
+    plant::Place memDiedPlace_{};
+    bool timer1Enabled_ = true;
+};

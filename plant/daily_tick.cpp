@@ -1,0 +1,104 @@
+#include <string>
+
+#include "int32.h"
+#include "plant.h"
+#include "range_error.h"
+
+namespace plant {
+
+using int32::Add;
+using int32::Div;
+using int32::Mul;
+using int32::Sub;
+
+std::uint8_t Plant::RodAverage(std::uint8_t v)
+{
+    state.RodSum = state.RodSum - state.RodHist[state.RodIdx] + v;
+    const std::uint8_t mean = ToByte(state.RodSum / 4);
+    state.RodHist[state.RodIdx] = v;
+    state.RodIdx = state.RodIdx == 3 ? 0 : state.RodIdx + 1;
+    return mean;
+}
+
+void Plant::Timer1Timer()
+{
+    PlantState& s = state;
+    s.DayNo = Add(s.DayNo, 1);
+    const std::int32_t P1 = Setting(display_, ScrollBar::Pump1);
+    const std::int32_t P2 = Setting(display_, ScrollBar::Pump2);
+    const std::int32_t rodsMean = RodAverage(ToByte(Setting(display_, ScrollBar::Rods)));
+
+    // Reactor: the rods heat it, pump 1 mixes in the heat exchanger's loop 1 side.
+    s.TempA = Add(s.TempA, 5 * rodsMean);
+    s.TempA = Div(Add(Mul(s.TempA, 110), Mul(s.TempB1, P1)), P1 + 110);
+    CheckDanger(1, s.TempA, ReactorLimit);
+    if (s.TempA > 100 || P1 > 0)
+        s.WasRunning = true;
+
+    const std::int32_t Flow = P1 + P2;
+    if (Flow > 0) {
+        const std::int32_t Mix = Div(Add(Mul(s.TempA, P1), Mul(s.TempD, P2)), Flow);
+        std::int32_t Eff = 100 - Flow / 8;
+        // A small temperature difference makes a poor exchanger; the cuts add up.
+        const std::int32_t diff = Sub(s.TempA, s.TempD);
+        for (const std::int32_t below : {50, 30, 15})
+            if (diff < below)
+                Eff = Eff * 80 / 100;
+        s.TempB1 = Sub(s.TempA, Div(Mul(Sub(s.TempA, Mix), Eff), 100));
+        s.TempB2 = Add(Div(Mul(Sub(Mix, s.TempD), Eff), 100), s.TempD);
+    }
+    CheckDanger(2, s.TempB1, HeatExchangerLimit);
+
+    // Turbine: pump 2 brings loop 2's heat, the turbine turns the excess into power.
+    s.TempC = Div(Add(Mul(110 - P2, s.TempC), Mul(s.TempB2, P2)), 110);
+    const std::int32_t Extract = Div(Mul(Sub(s.TempC, 15), 60), 100);
+    s.TempC = Sub(s.TempC, Extract);
+    s.CurPower = Mul(Extract, 10);
+    CheckDanger(3, s.CurPower, PowerLimit);
+    s.PowerSum = Add(s.PowerSum, s.CurPower);
+
+    s.TempD = Sub(s.TempC, Div(Mul(Sub(s.TempC, 15), 25), 100));
+    CheckDanger(4, s.TempD, CoolingTowerLimit);
+
+    if (s.SingleStepping)
+        display_.SetTimer1Enabled(false);
+    CheckWrecked();
+    ShowReadouts();
+
+    if (s.WasRunning && P1 == 0 && P2 == 0 && s.TempA < 100 && s.TempB1 < 100 && s.TempB2 < 100 &&
+        s.TempC < 100 && s.TempD < 100) {
+        // Cleared before the box so that the message comes once per run.
+        s.WasRunning = false;
+        ShowMessageWithTimerOff("Well done... shut down.");
+    }
+    if (s.DayNo % 150 == 0)
+        ShowMessageWithTimerOff("Well done... still running after " + std::to_string(s.DayNo) +
+                                " days. You may want to try to shut down.");
+}
+
+// No day may start while the modal box runs its own message loop. The timer
+// comes back on whatever stopped it before; the next day stops it again.
+void Plant::ShowMessageWithTimerOff(const std::string& text)
+{
+    display_.SetTimer1Enabled(false);
+    state.MsgText = text;
+    display_.ShowMessage(state.MsgText);
+    display_.SetTimer1Enabled(true);
+}
+
+void Plant::ShowReadouts()
+{
+    const PlantState& s = state;
+    display_.SetCaption(Readout::Day, std::to_string(s.DayNo));
+    display_.SetCaption(Readout::TtureA, std::to_string(s.TempA));
+    display_.SetCaption(Readout::TtureB1, std::to_string(s.TempB1));
+    display_.SetCaption(Readout::TTureB2, std::to_string(s.TempB2));
+    display_.SetCaption(Readout::TtureC, std::to_string(s.TempC));
+    display_.SetCaption(Readout::TtureD, std::to_string(s.TempD));
+    display_.SetCaption(Readout::PwrNow, std::to_string(s.CurPower));
+    display_.SetCaption(Readout::AvgPwr, std::to_string(Div(s.PowerSum, s.DayNo)));
+    display_.SetCaption(Readout::ResL1, std::to_string(s.Reserve1 / 10));
+    display_.SetCaption(Readout::ResL2, std::to_string(s.Reserve2 / 10));
+}
+
+}  // namespace plant

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+namespace plant {
+
+enum class ScrollBar { Pump1, Pump2, Rods };
+
+enum class Readout {
+    Day,
+    TtureA,
+    TtureB1,
+    TTureB2,
+    TtureC,
+    TtureD,
+    PwrNow,
+    AvgPwr,
+    ResL1,
+    ResL2,
+    P1V,
+    P2V,
+};
+
+enum class Warning { TxtWrnA, TxtWrnB, TxtWrnC, TxtWrnD };
+
+struct Place {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// Everything the plant can see and touch of the window. The Qt form
+// implements it over real controls; headless front ends over plain data.
+class DisplayOutputs {
+public:
+    virtual ~DisplayOutputs() = default;
+
+    // A position is 0 to 100. Setting a position different from the current
+    // one raises the bar's change event, as a player's move would.
+    virtual int Position(ScrollBar bar) const = 0;
+    virtual void SetPosition(ScrollBar bar, int position) = 0;
+
+    virtual void SetCaption(Readout label, const std::string& text) = 0;
+    virtual void SetWarningVisible(Warning label, bool visible) = 0;
+
+    // Places memDied, then shows BitBtnDied and memDied.
+    virtual void ShowWreckNotice(const Place& memDied) = 0;
+
+    // Enabling an enabled timer changes nothing.
+    virtual void SetTimer1Enabled(bool enabled) = 0;
+
+    // Modal: returns once the player has pressed OK.
+    virtual void ShowMessage(const std::string& text) = 0;
+};
+
+}  // namespace plant
