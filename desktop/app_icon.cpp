@@ -1,0 +1,176 @@
+#include "app_icon.h"
+
+#include <QHash>
+#include <QIconEngine>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <array>
+
+namespace {
+
+// Everything is laid out on a 256-unit square and scaled to the size asked for.
+constexpr qreal kDesign = 256.0;
+
+constexpr std::array kIconSizes{16, 24, 32, 48, 64, 128, 256};
+
+QPainterPath TowerOutline()
+{
+    // Mirror image about x = 164: a flared lip, a waist low down, a wide foot.
+    QPainterPath p;
+    p.moveTo(124, 86);
+    p.cubicTo(140, 150, 128, 192, 98, 224);
+    p.lineTo(230, 224);
+    p.cubicTo(200, 192, 188, 150, 204, 86);
+    p.closeSubpath();
+    return p;
+}
+
+QPainterPath DomeOutline()
+{
+    QPainterPath p;
+    p.moveTo(22, 224);
+    p.lineTo(22, 168);
+    p.arcTo(QRectF(22, 124, 96, 88), 180, -180);
+    p.lineTo(118, 224);
+    p.closeSubpath();
+    return p;
+}
+
+QPainterPath PlumeOutline(bool detailed)
+{
+    QPainterPath p;
+    p.setFillRule(Qt::WindingFill);
+    p.addEllipse(QPointF(164, 70), 26, 22);
+    p.addEllipse(QPointF(192, 52), 30, 28);
+    p.addEllipse(QPointF(224, 34), 26, 24);
+    if (detailed) {
+        p.addEllipse(QPointF(170, 36), 20, 18);
+        p.addEllipse(QPointF(206, 16), 16, 13);
+    }
+    return p.simplified();
+}
+
+} // namespace
+
+QImage DrawAppIcon(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+
+    const qreal scale = size / kDesign;
+    // An outline under one device pixel turns to mush; over about four it
+    // swamps the shapes at large sizes.
+    const qreal line = qBound(1.0, size / 64.0, 4.0) / scale;
+    const bool detailed = size >= 48;
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
+
+    // Ground
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x3e, 0x6b, 0x34));
+    painter.drawRoundedRect(QRectF(8, 218, 240, 20), 10, 10);
+
+    // Cooling tower, shaded as a curved concrete shell.
+    const QPainterPath tower = TowerOutline();
+    QLinearGradient concrete(98, 0, 230, 0);
+    concrete.setColorAt(0.0, QColor(0x8d, 0x96, 0x9e));
+    concrete.setColorAt(0.4, QColor(0xe8, 0xeb, 0xee));
+    concrete.setColorAt(1.0, QColor(0x7c, 0x85, 0x8d));
+    painter.setBrush(concrete);
+    painter.setPen(QPen(QColor(0x3f, 0x47, 0x4f), line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(tower);
+    if (detailed) {
+        // The dark mouth of the tower and a painted band below the lip.
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x55, 0x5e, 0x66));
+        painter.drawEllipse(QPointF(164, 88), 38, 6);
+        painter.save();
+        painter.setClipPath(tower);
+        painter.setBrush(QColor(0xc8, 0x4b, 0x3c, 200));
+        painter.drawRect(QRectF(90, 104, 150, 12));
+        painter.restore();
+    }
+
+    // Steam rising from the tower and drifting with the wind.
+    QLinearGradient steam(0, 0, 0, 96);
+    steam.setColorAt(0.0, QColor(0xff, 0xff, 0xff));
+    steam.setColorAt(1.0, QColor(0xcf, 0xd8, 0xe0));
+    painter.setBrush(steam);
+    painter.setPen(QPen(QColor(0x70, 0x7d, 0x8a), line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(PlumeOutline(detailed));
+
+    // Reactor building in front, lit from the upper left.
+    QRadialGradient steel(QPointF(52, 142), 96);
+    steel.setColorAt(0.0, QColor(0x9c, 0xcd, 0xf0));
+    steel.setColorAt(1.0, QColor(0x23, 0x5d, 0x96));
+    painter.setBrush(steel);
+    painter.setPen(QPen(QColor(0x14, 0x33, 0x55), line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(DomeOutline());
+    if (detailed) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x14, 0x33, 0x55));
+        painter.drawRoundedRect(QRectF(60, 192, 20, 32), 4, 4);
+    }
+
+    return image;
+}
+
+namespace {
+
+// Draws a size the first time it is asked for and keeps it, so that start-up
+// pays only for the sizes the platform actually uses.
+class AppIconEngine final : public QIconEngine {
+public:
+    QIconEngine* clone() const override { return new AppIconEngine(*this); }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int n : kIconSizes)
+            sizes.append(QSize(n, n));
+        return sizes;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = qMin(size.width(), size.height());
+        return QSize(side, side);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return QPixmap::fromImage(Drawn(actualSize(size, mode, state).width()));
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+    {
+        const int side = qMin(rect.width(), rect.height());
+        const QRect square(rect.x() + (rect.width() - side) / 2, rect.y() + (rect.height() - side) / 2, side, side);
+        painter->drawImage(square, Drawn(side));
+    }
+
+private:
+    QImage Drawn(int side)
+    {
+        if (side <= 0)
+            return {};
+        auto it = drawn_.find(side);
+        if (it == drawn_.end())
+            it = drawn_.insert(side, DrawAppIcon(side));
+        return *it;
+    }
+
+    QHash<int, QImage> drawn_;
+};
+
+} // namespace
+
+QIcon AppIcon()
+{
+    return QIcon(new AppIconEngine);
+}
