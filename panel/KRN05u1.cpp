@@ -1,0 +1,349 @@
+#include "KRN05u1.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "about_text.h"
+#include "exception_message.h"
+#include "kb73swp.h"
+#include "range_error.h"
+#include "stored_caption.h"
+
+TKRN05f1* KRN05f1 = nullptr;
+
+namespace {
+
+const QColor FaceColour(0xf0, 0xf0, 0xf0);
+const QColor Red(0xff, 0x00, 0x00);
+const QColor Yellow(0xff, 0xff, 0x00);
+const QColor Black(0x00, 0x00, 0x00);
+
+// The places given are those of the top-left corner; the label then takes
+// the size of its text.
+AutoSizeLabel* NewLabel(QWidget* parent, const char* name, int left, int top, const char* text)
+{
+    auto* label = new AutoSizeLabel(QString::fromLatin1(text), parent);
+    label->setObjectName(QLatin1String(name));
+    label->move(left, top);
+    return label;
+}
+
+template <typename Widget>
+Widget* Placed(Widget* widget, const char* name, int left, int top, int width, int height)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette;
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+void SetBold(QWidget* widget)
+{
+    QFont bold;
+    bold.setBold(true);
+    widget->setFont(bold);
+}
+
+void Describe(QWidget* widget, const char* name, const char* description = nullptr)
+{
+    widget->setAccessibleName(QLatin1String(name));
+    if (description)
+        widget->setAccessibleDescription(QLatin1String(description));
+}
+
+void Warning(QLabel* label, const char* name, const char* description)
+{
+    SetTextColour(label, Red);
+    SetBold(label);
+    label->hide();
+    Describe(label, name, description);
+}
+
+void Limit(QLabel* label, const char* name)
+{
+    SetTextColour(label, Yellow);
+    SetBold(label);
+    Describe(label, name);
+}
+
+}  // namespace
+
+TKRN05f1::TKRN05f1()
+{
+    KRN05f1 = this;
+    setObjectName(QStringLiteral("KRN05f1"));
+    setWindowTitle(QStringLiteral("KRN05f1"));
+    CreateBoard();
+    CreateMenu();
+    Timer1 = new DayTimer(800, this);
+    connect(Timer1, &DayTimer::OnTimer, this, &TKRN05f1::Timer1Timer);
+    Timer1->SetEnabled(true);
+    resize(ClientWidth, ClientHeight + MainMenu1->sizeHint().height());
+    // The first control in the tab order; Enter then reaches the About OK.
+    Pump1->setFocus();
+    RunShowingException([this] { FormCreate(); });
+}
+
+TKRN05f1::~TKRN05f1()
+{
+    if (KRN05f1 == this)
+        KRN05f1 = nullptr;
+}
+
+// Controls are created in this order on purpose: Qt stacks a later sibling
+// above an earlier one, so every panel, scroll bar, memo and button lies
+// above the labels before it, each OK button above its memo, and the tab
+// order runs Pump1, Rods, Pump2, memAbout, BitBtn1, memDied, BitBtnDied.
+void TKRN05f1::CreateBoard()
+{
+    Board = new QWidget(this);
+    Board->setObjectName(QStringLiteral("Board"));
+    Board->resize(ClientWidth, ClientHeight);
+    QPalette palette;
+    palette.setColor(QPalette::Window, FaceColour);
+    palette.setColor(QPalette::WindowText, Black);
+    Board->setPalette(palette);
+    Board->setAutoFillBackground(true);
+    QFont font(QStringLiteral("sans-serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(13);
+    Board->setFont(font);
+    setCentralWidget(Board);
+
+    Day = NewLabel(Board, "Day", 64, 48, "1");
+    Describe(Day, "Day", "Day number of the game");
+    TxtDay = NewLabel(Board, "TxtDay", 16, 48, "Day:");
+    TxtPwrN = NewLabel(Board, "TxtPwrN", 272, 168, "Power Now:");
+    PwrNow = NewLabel(Board, "PwrNow", 352, 168, "  --");
+    Describe(PwrNow, "Power now", "Power made on the latest day");
+    TxtAvgPwr = NewLabel(Board, "TxtAvgPwr", 16, 72, "Average Power:");
+    AvgPwr = NewLabel(Board, "AvgPwr", 64, 96, "   -");
+    Describe(AvgPwr, "Average power", "Average power over the days of this game");
+    TxtWrnC = NewLabel(Board, "TxtWrnC", 392, 168, "Too High !");
+    Warning(TxtWrnC, "Power warning", "Shown while the power is over its limit");
+    TxtResLiq = NewLabel(Board, "TxtResLiq", 192, 296, "<--  Reserve  -->");
+    TxtResLiq2 = NewLabel(Board, "TxtResLiq2", 192, 312, " Liquid  in Loop");
+    ResL1 = NewLabel(Board, "ResL1", 152, 296, "ResL1");
+    Describe(ResL1, "Loop 1 reserve", "Reserve liquid left in loop 1, in tens");
+    ResL2 = NewLabel(Board, "ResL2", 312, 296, "ResL2");
+    Describe(ResL2, "Loop 2 reserve", "Reserve liquid left in loop 2, in tens");
+    Label3 = NewLabel(Board, "Label3", 361, 147, "2000");
+    Limit(Label3, "Power limit");
+    P2V = NewLabel(Board, "P2V", 328, 40, "P2V");
+    Describe(P2V, "Pump 2 speed", "Speed of pump 2, 0 to 100");
+    P1V = NewLabel(Board, "P1V", 184, 40, "P1V");
+    Describe(P1V, "Pump 1 speed", "Speed of pump 1, 0 to 100");
+
+    Panel5 = Placed(new BevelPanel(Board), "Panel5", 112, 8, 281, 25);
+    Panel5->SetCaption(QStringLiteral("Kelvara"));
+    Describe(Panel5, "Banner");
+    Pump1 = Placed(new ControlScrollBar(Board), "Pump1", 161, 40, 17, 120);
+    Describe(Pump1, "Pump 1 control", "Up runs pump 1 faster");
+    connect(Pump1, &QScrollBar::valueChanged, this, &TKRN05f1::Pump1Change);
+    Rods = Placed(new ControlScrollBar(Board), "Rods", 33, 168, 17, 120);
+    Describe(Rods, "Control rods", "Up makes the reactor hotter");
+    Pump2 = Placed(new ControlScrollBar(Board), "Pump2", 305, 40, 17, 120);
+    Describe(Pump2, "Pump 2 control", "Up runs pump 2 faster");
+    connect(Pump2, &QScrollBar::valueChanged, this, &TKRN05f1::Pump2Change);
+
+    Panel1 = Placed(new BevelPanel(Board), "Panel1", 72, 192, 81, 97);
+    Describe(Panel1, "Reactor");
+    TtureA = NewLabel(Panel1, "TtureA", 24, 8, "TtureA");
+    TtureA->hide();
+    Describe(TtureA, "Reactor temperature", "Reactor temperature");
+    TxtRea = NewLabel(Panel1, "TxtRea", 16, 80, "Reactor");
+    TxtWrnA = NewLabel(Panel1, "TxtWrnA", 16, 64, "Too Hot");
+    Warning(TxtWrnA, "Reactor warning", "Shown while the reactor is over its limit");
+    Label1 = NewLabel(Panel1, "Label1", 24, 32, "800");
+    Limit(Label1, "Reactor limit");
+
+    Panel2 = Placed(new BevelPanel(Board), "Panel2", 176, 192, 129, 97);
+    Describe(Panel2, "Heat exchanger");
+    TtureB1 = NewLabel(Panel2, "TtureB1", 8, 8, "TtureB1");
+    TtureB1->hide();
+    Describe(TtureB1, "Heat exchanger loop 1 temperature", "Heat exchanger temperature, loop 1 side");
+    TTureB2 = NewLabel(Panel2, "TTureB2", 96, 8, "TTureB2");
+    TTureB2->hide();
+    Describe(TTureB2, "Heat exchanger loop 2 temperature", "Heat exchanger temperature, loop 2 side");
+    TxtHE = NewLabel(Panel2, "TxtHE", 16, 80, "Heat Exchanger");
+    TxtWrnB = NewLabel(Panel2, "TxtWrnB", 40, 64, "Too Hot");
+    Warning(TxtWrnB, "Heat exchanger warning", "Shown while the heat exchanger is over its limit");
+    Label2 = NewLabel(Panel2, "Label2", 56, 32, "500");
+    Limit(Label2, "Heat exchanger limit");
+
+    Panel3 = Placed(new BevelPanel(Board), "Panel3", 336, 192, 73, 65);
+    Describe(Panel3, "Turbine");
+    TtureC = NewLabel(Panel3, "TtureC", 24, 8, "TtureC");
+    TtureC->hide();
+    Describe(TtureC, "Turbine temperature", "Turbine temperature");
+    TxtTurb = NewLabel(Panel3, "TxtTurb", 8, 48, "Turbine");
+
+    Panel4 = Placed(new BevelPanel(Board), "Panel4", 432, 192, 65, 89);
+    Describe(Panel4, "Cooling tower");
+    TtureD = NewLabel(Panel4, "TtureD", 16, 8, "TtureD");
+    TtureD->hide();
+    Describe(TtureD, "Cooling tower temperature", "Cooling tower temperature");
+    TxtCool = NewLabel(Panel4, "TxtCool", 8, 56, "Cooling");
+    TxtTower = NewLabel(Panel4, "TxtTower", 8, 72, "Tower");
+    TxtWrnD = NewLabel(Panel4, "TxtWrnD", 8, 44, "Too Hot");
+    Warning(TxtWrnD, "Cooling tower warning", "Shown while the cooling tower is over its limit");
+    // The label reads 300; the check itself uses 200.
+    Label4 = NewLabel(Panel4, "Label4", 16, 28, "300");
+    Limit(Label4, "Cooling tower limit");
+
+    memAbout = Placed(new Memo(AboutText, Board), "memAbout", 192, 344, 129, 49);
+    SetBold(memAbout);
+    Describe(memAbout, "About");
+    BitBtn1 = Placed(new OkButton(Board), "BitBtn1", 216, 360, 89, 33);
+    Describe(BitBtn1, "OK, close About");
+    connect(BitBtn1, &QPushButton::clicked, this, &TKRN05f1::BitBtn1Click);
+    const plant::Place& wreck = plant::WreckNoticePlace;
+    memDied = Placed(new Memo(WreckText, Board), "memDied", wreck.left, wreck.top, wreck.width, wreck.height);
+    memDied->hide();
+    Describe(memDied, "Wreck notice");
+    BitBtnDied = Placed(new OkButton(Board), "BitBtnDied", 360, 352, 89, 33);
+    BitBtnDied->hide();
+    Describe(BitBtnDied, "OK, start a new game");
+    connect(BitBtnDied, &QPushButton::clicked, this, &TKRN05f1::BitBtnDiedClick);
+}
+
+void TKRN05f1::CreateMenu()
+{
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    const auto item = [this](const char* name, const QString& caption, void (TKRN05f1::*handler)()) {
+        QAction* action = MainMenu1->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    Quit1 = item("Quit1", QStringLiteral("&Quit"), &TKRN05f1::Quit1Click);
+    mNew = item("mNew", QStringLiteral("&New"), &TKRN05f1::mNewClick);
+    Pause1 = item("Pause1", QStringLiteral("&Pause"), &TKRN05f1::Pause1Click);
+    Resume = item("Resume", QStringLiteral("&Resume"), &TKRN05f1::ResumeClick);
+    SingleStep1 = item("SingleStep1", QStringLiteral("&Single Step"), &TKRN05f1::SingleStep1Click);
+    mAbout = item("mAbout", QStringLiteral("&About"), &TKRN05f1::mAboutClick);
+}
+
+void TKRN05f1::FormCreate()
+{
+    // Centred by the client size, not the outer one.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    KRN05f1->move(screen.width() / 2 - KRN05f1->Board->width() / 2,
+                  screen.height() / 2 - KRN05f1->Board->height() / 2);
+    plant_.NewGame();
+    Timer1->SetEnabled(false);
+    memAbout->setGeometry(16, 36, 490, 365);
+    for (QLabel* readout : {TtureA, TtureB1, TTureB2, TtureC, TtureD})
+        readout->show();
+    Panel5->SetCaption(QStringLiteral("Kelvara, ver 29 Dec 08"));
+    setWindowTitle(QString::fromStdString(Unscramble(StoredMask, StoredScrambledCaption)));
+}
+
+void TKRN05f1::Timer1Timer() { plant_.Timer1Timer(); }
+
+void TKRN05f1::Pump1Change() { PumpChange(Pump1, P1V); }
+
+void TKRN05f1::Pump2Change() { PumpChange(Pump2, P2V); }
+
+void TKRN05f1::PumpChange(ControlScrollBar* pump, AutoSizeLabel* readout)
+{
+    const std::uint8_t speed = plant::ToByte(100 - pump->value());
+    SetTextColour(readout, speed > 89 ? Yellow : Black);
+    readout->SetCaption(QString::number(speed));
+}
+
+void TKRN05f1::Quit1Click() { close(); }
+
+void TKRN05f1::mNewClick()
+{
+    // NewGame leaves the readouts to the next day; the day shows at once.
+    Day->SetCaption(QStringLiteral("1"));
+    plant_.NewGame();
+}
+
+void TKRN05f1::Pause1Click() { Timer1->SetEnabled(false); }
+
+void TKRN05f1::ResumeClick()
+{
+    Timer1->SetInterval(plant_.state.RunInterval);
+    plant_.state.SingleStepping = false;
+    Timer1->SetEnabled(true);
+}
+
+void TKRN05f1::SingleStep1Click()
+{
+    Timer1->SetEnabled(true);
+    Timer1->SetInterval(1);
+    plant_.state.SingleStepping = true;
+}
+
+void TKRN05f1::mAboutClick()
+{
+    Timer1->SetEnabled(false);
+    memAbout->show();
+    BitBtn1->show();
+}
+
+void TKRN05f1::BitBtn1Click()
+{
+    memAbout->hide();
+    BitBtn1->hide();
+    if (!plant_.state.SingleStepping)
+        Timer1->SetEnabled(true);
+}
+
+void TKRN05f1::BitBtnDiedClick()
+{
+    BitBtnDied->hide();
+    memDied->hide();
+    plant_.NewGame();
+    Timer1->SetEnabled(true);
+}
+
+void TKRN05f1::keyPressEvent(QKeyEvent* event)
+{
+    if (ClickDefaultButton(*event, {BitBtn1, BitBtnDied}))
+        return;
+    QMainWindow::keyPressEvent(event);
+}
+
+ControlScrollBar* TKRN05f1::Bar(plant::ScrollBar bar) const
+{
+    ControlScrollBar* const bars[] = {Pump1, Pump2, Rods};
+    return bars[static_cast<int>(bar)];
+}
+
+int TKRN05f1::Position(plant::ScrollBar bar) const { return Bar(bar)->value(); }
+
+void TKRN05f1::SetPosition(plant::ScrollBar bar, int position) { Bar(bar)->setValue(position); }
+
+void TKRN05f1::SetCaption(plant::Readout label, const std::string& text)
+{
+    AutoSizeLabel* const labels[] = {Day, TtureA, TtureB1, TTureB2, TtureC, TtureD,
+                                     PwrNow, AvgPwr, ResL1, ResL2, P1V, P2V};
+    labels[static_cast<int>(label)]->SetCaption(QString::fromStdString(text));
+}
+
+void TKRN05f1::SetWarningVisible(plant::Warning label, bool visible)
+{
+    AutoSizeLabel* const labels[] = {TxtWrnA, TxtWrnB, TxtWrnC, TxtWrnD};
+    labels[static_cast<int>(label)]->setVisible(visible);
+}
+
+void TKRN05f1::ShowWreckNotice(const plant::Place& place)
+{
+    memDied->setGeometry(place.left, place.top, place.width, place.height);
+    BitBtnDied->show();
+    memDied->show();
+}
+
+void TKRN05f1::SetTimer1Enabled(bool enabled) { Timer1->SetEnabled(enabled); }
+
+void TKRN05f1::ShowMessage(const std::string& text) { ::ShowMessage(QString::fromStdString(text)); }

@@ -1,0 +1,26 @@
+#include "bevel_panel.h"
+
+#include <QPainter>
+
+BevelPanel::BevelPanel(QWidget* parent) : QFrame(parent)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+}
+
+void BevelPanel::SetCaption(const QString& caption)
+{
+    caption_ = caption;
+    setAccessibleDescription(caption);
+    update();
+}
+
+void BevelPanel::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    if (caption_.isEmpty())
+        return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(contentsRect(), Qt::AlignCenter, caption_);
+}

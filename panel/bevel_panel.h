@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QFrame>
+#include <QString>
+
+// A raised box with an optional caption centred in it.
+class BevelPanel : public QFrame {
+public:
+    explicit BevelPanel(QWidget* parent);
+
+    const QString& Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption_;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QIcon>
+
+// The green check mark of the OK buttons, drawn at whatever size is asked.
+QIcon CheckMarkIcon();
