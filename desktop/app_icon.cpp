@@ -7,23 +7,19 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
-#include <array>
-
 namespace {
 
 // Everything is laid out on a 256-unit square and scaled to the size asked for.
 constexpr qreal kDesign = 256.0;
-
-constexpr std::array kIconSizes{16, 24, 32, 48, 64, 128, 256};
 
 QPainterPath TowerOutline()
 {
     // Mirror image about x = 164: a flared lip, a waist low down, a wide foot.
     QPainterPath p;
     p.moveTo(124, 86);
-    p.cubicTo(140, 150, 128, 192, 98, 224);
+    p.cubicTo(150, 150, 134, 196, 98, 224);
     p.lineTo(230, 224);
-    p.cubicTo(200, 192, 188, 150, 204, 86);
+    p.cubicTo(194, 196, 178, 150, 204, 86);
     p.closeSubpath();
     return p;
 }
@@ -39,18 +35,20 @@ QPainterPath DomeOutline()
     return p;
 }
 
-QPainterPath PlumeOutline(bool detailed)
+// Overlapping puffs; drawn as outlines first and fills on top, which gives the
+// outline of their union far more cheaply than merging the paths.
+QList<QRectF> PlumePuffs(int size)
 {
-    QPainterPath p;
-    p.setFillRule(Qt::WindingFill);
-    p.addEllipse(QPointF(164, 70), 26, 22);
-    p.addEllipse(QPointF(192, 52), 30, 28);
-    p.addEllipse(QPointF(224, 34), 26, 24);
-    if (detailed) {
-        p.addEllipse(QPointF(170, 36), 20, 18);
-        p.addEllipse(QPointF(206, 16), 16, 13);
+    const auto puff = [](qreal x, qreal y, qreal rx, qreal ry) { return QRectF(x - rx, y - ry, 2 * rx, 2 * ry); };
+    if (size < 32) {
+        // A few pixels wide: one round cloud clear of the lip, or it reads as
+        // a bent pipe.
+        return {puff(164, 52, 28, 22), puff(202, 40, 32, 28)};
     }
-    return p.simplified();
+    QList<QRectF> puffs{puff(164, 70, 26, 22), puff(192, 52, 30, 28), puff(224, 34, 26, 24)};
+    if (size >= 48)
+        puffs << puff(170, 36, 20, 18) << puff(206, 16, 16, 13);
+    return puffs;
 }
 
 } // namespace
@@ -100,9 +98,15 @@ QImage DrawAppIcon(int size)
     QLinearGradient steam(0, 0, 0, 96);
     steam.setColorAt(0.0, QColor(0xff, 0xff, 0xff));
     steam.setColorAt(1.0, QColor(0xcf, 0xd8, 0xe0));
+    const QList<QRectF> puffs = PlumePuffs(size);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0x70, 0x7d, 0x8a), 2 * line));
+    for (const QRectF& puff : puffs)
+        painter.drawEllipse(puff);
+    painter.setPen(Qt::NoPen);
     painter.setBrush(steam);
-    painter.setPen(QPen(QColor(0x70, 0x7d, 0x8a), line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPath(PlumeOutline(detailed));
+    for (const QRectF& puff : puffs)
+        painter.drawEllipse(puff);
 
     // Reactor building in front, lit from the upper left.
     QRadialGradient steel(QPointF(52, 142), 96);
@@ -131,7 +135,7 @@ public:
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> sizes;
-        for (int n : kIconSizes)
+        for (int n : kAppIconSizes)
             sizes.append(QSize(n, n));
         return sizes;
     }
