@@ -20,14 +20,16 @@ std::string Unscramble(const std::string& Mask, const std::string& Scrambled)
         throw plant::RangeError();
     const std::int32_t m = static_cast<std::int32_t>(Mask.size());
     const std::int32_t n = static_cast<std::int32_t>(Scrambled.size());
-    if (m == 0 && n > 0)
-        throw plant::int32::DivisionByZero();
 
     // Each pass runs over the whole text before the next begins, so a
     // failure of an earlier pass comes first.
     std::vector<std::uint8_t> buf(static_cast<std::size_t>(n) + 1);
     for (std::int32_t i = 1; i <= n; ++i)
         buf[i] = ToByte(Code(Scrambled[i - 1]) - 32);
+    // The first position's i mod m divides by an empty mask's length, so a
+    // bad text character found above wins over the division.
+    if (m == 0 && n > 0)
+        throw plant::int32::DivisionByZero();
     for (std::int32_t i = 1; i <= n; ++i) {
         // The mask starts at its second character and wraps at i = m, 2m, ...
         const std::uint8_t k = ToByte(Code(Mask[i % m]) - 32);
