@@ -126,17 +126,25 @@ QImage DrawAppIcon(int size)
 
 namespace {
 
+constexpr int kLargestWindowIcon = 64;
+
 // Draws a size the first time it is asked for and keeps it, so that start-up
 // pays only for the sizes the platform actually uses.
 class AppIconEngine final : public QIconEngine {
 public:
     QIconEngine* clone() const override { return new AppIconEngine(*this); }
 
+    // The window system is handed every size listed here when the window
+    // opens. Title and task bars use the small ones and larger views take the
+    // theme icon, while drawing and sending 128 and 256 too would cost several
+    // milliseconds more before the first frame. Any other size is still drawn
+    // when asked for.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> sizes;
         for (int n : kAppIconSizes)
-            sizes.append(QSize(n, n));
+            if (n <= kLargestWindowIcon)
+                sizes.append(QSize(n, n));
         return sizes;
     }
 

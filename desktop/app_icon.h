@@ -5,7 +5,7 @@
 
 #include <array>
 
-// The sizes the window icon offers and the theme icons come in.
+// The sizes the theme icons are installed at.
 inline constexpr std::array kAppIconSizes{16, 24, 32, 48, 64, 128, 256};
 
 // The game's own icon: a reactor dome beside a cooling tower with its steam
@@ -13,5 +13,5 @@ inline constexpr std::array kAppIconSizes{16, 24, 32, 48, 64, 128, 256};
 // window, the installed theme icons and the tests share one picture.
 QImage DrawAppIcon(int size);
 
-// The window icon, with every size drawn only when something asks for it.
+// The window icon, drawn at any size the first time that size is asked for.
 QIcon AppIcon();

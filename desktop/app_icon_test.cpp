@@ -85,14 +85,17 @@ TEST(DrawAppIcon, ShowsTheDomeTowerAndSteamInTheirPlacesEvenAtSixteenPixels)
     }
 }
 
-TEST(AppIcon, OffersEveryThemeSizeAndDrawsEachAsTheThemeIcon)
+TEST(AppIcon, OffersOnlyTheSmallSizesToTheWindowSystem)
+{
+    // Every size offered is drawn when the window opens, so a large one here
+    // slows start-up.
+    const QList<QSize> expected{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+    EXPECT_EQ(AppIcon().availableSizes(), expected);
+}
+
+TEST(AppIcon, DrawsEveryThemeSizeExactlyAsTheThemeIcon)
 {
     const QIcon icon = AppIcon();
-    QList<QSize> expected;
-    for (int n : kAppIconSizes)
-        expected.append(QSize(n, n));
-    EXPECT_EQ(icon.availableSizes(), expected);
-
     for (int n : kAppIconSizes) {
         SCOPED_TRACE(n);
         const QImage drawn = icon.pixmap(n).toImage().convertToFormat(QImage::Format_ARGB32);
