@@ -68,7 +68,7 @@ QImage DrawAppIcon(int size)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(scale, scale);
 
-    // Ground
+    // A strip of grass keeps the buildings from floating at small sizes.
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0x3e, 0x6b, 0x34));
     painter.drawRoundedRect(QRectF(8, 218, 240, 20), 10, 10);
