@@ -2,12 +2,15 @@
 
 #include <QLabel>
 
-// A label that sizes itself to its text, keeping its top-left corner, so a
-// readout whose text grows is never clipped. The board has no layout, so a
+// A label that sizes itself to its text in its font, keeping its top-left
+// corner, so a readout whose text grows is never clipped. The board has no layout, so a
 // resize touches only the label itself.
 class AutoSizeLabel : public QLabel {
 public:
     AutoSizeLabel(const QString& text, QWidget* parent);
 
     void SetCaption(const QString& text);
+
+protected:
+    void changeEvent(QEvent* event) override;
 };

@@ -1,0 +1,214 @@
+// The player's controls: the pump readouts follow their bars in the right
+// colour, the bars answer the keyboard, and Enter reaches the OK buttons.
+#include <QtTest>
+
+#include "game_driver.h"
+#include "message_catcher.h"
+#include "test_main.h"
+
+using driver::Press;
+
+class Controls : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TKRN05f1> form;
+    std::unique_ptr<MessageCatcher> catcher;
+
+    ControlScrollBar* BarNamed(const QString& name) const { return form->Board->findChild<ControlScrollBar*>(name); }
+
+private slots:
+    void init()
+    {
+        form = driver::StartGame();
+        catcher = std::make_unique<MessageCatcher>(form->Timer1);
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(catcher->messages.isEmpty(), qPrintable(catcher->Texts().join('|')));
+        catcher.reset();
+        form.reset();
+    }
+
+    void pumpReadoutsStartAtZeroInTheWindowTextColour()
+    {
+        const QColor text = form->Board->palette().color(QPalette::WindowText);
+        for (const QLabel* readout : {form->P1V, form->P2V}) {
+            QCOMPARE(readout->text(), QStringLiteral("0"));
+            QCOMPARE(readout->palette().color(QPalette::WindowText), text);
+        }
+    }
+
+    void pumpReadoutsTurnYellowFrom90Upward_data()
+    {
+        QTest::addColumn<QString>("pump");
+        QTest::addColumn<QString>("readout");
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<QColor>("colour");
+        for (const auto& [pump, readout] : {std::pair{"Pump1", "P1V"}, std::pair{"Pump2", "P2V"}}) {
+            const struct {
+                int speed;
+                QColor colour;
+            } rows[] = {{1, Qt::black}, {89, Qt::black}, {90, Qt::yellow}, {100, Qt::yellow}};
+            for (const auto& row : rows)
+                QTest::addRow("%s at %d", pump, row.speed) << pump << readout << row.speed << row.colour;
+        }
+    }
+
+    void pumpReadoutsTurnYellowFrom90Upward()
+    {
+        QFETCH(QString, pump);
+        QFETCH(QString, readout);
+        QFETCH(int, speed);
+        QFETCH(QColor, colour);
+        ControlScrollBar* bar = BarNamed(pump);
+        auto* label = form->Board->findChild<QLabel*>(readout);
+        bar->setValue(100 - speed);
+        QCOMPARE(label->text(), QString::number(speed));
+        QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+    }
+
+    void aPumpReadoutTurnsBlackAgainAt89()
+    {
+        driver::FocusOn(form->Pump1);
+        Press(Qt::Key_Home);
+        QCOMPARE(form->P1V->palette().color(QPalette::WindowText), QColor(Qt::yellow));
+        Press(Qt::Key_PageDown);
+        Press(Qt::Key_PageDown);
+        Press(Qt::Key_Down);
+        QCOMPARE(form->P1V->text(), QStringLiteral("89"));
+        QCOMPARE(form->P1V->palette().color(QPalette::WindowText), QColor(Qt::black));
+    }
+
+    void newGameStopsTheRunningPumps()
+    {
+        form->Pump1->setValue(5);
+        form->Pump2->setValue(50);
+        form->Rods->setValue(0);
+        driver::Choose(Qt::Key_N);
+        for (const ControlScrollBar* bar : {form->Pump1, form->Pump2, form->Rods})
+            QCOMPARE(bar->value(), 100);
+        QCOMPARE(form->P1V->text(), QStringLiteral("0"));
+        QCOMPARE(form->P1V->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(form->P2V->text(), QStringLiteral("0"));
+    }
+
+    void scrollBarsAnswerTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("setting");
+        const struct {
+            const char* name;
+            QList<int> keys;
+            int setting;
+        } moves[] = {
+            {"arrow up steps 1", {Qt::Key_Up}, 1},
+            {"page up steps 5", {Qt::Key_PageUp}, 5},
+            {"arrow down steps back", {Qt::Key_PageUp, Qt::Key_Down}, 4},
+            {"home is full speed", {Qt::Key_Home}, 100},
+            {"end is rest", {Qt::Key_Home, Qt::Key_End}, 0},
+            {"nothing below rest", {Qt::Key_Down, Qt::Key_PageDown}, 0},
+            {"nothing above full", {Qt::Key_Home, Qt::Key_Up, Qt::Key_PageUp}, 100},
+        };
+        for (const char* bar : {"Pump1", "Rods", "Pump2"})
+            for (const auto& move : moves)
+                QTest::addRow("%s: %s", bar, move.name) << bar << move.keys << move.setting;
+    }
+
+    void scrollBarsAnswerTheKeyboard()
+    {
+        QFETCH(QString, bar);
+        QFETCH(QList<int>, keys);
+        QFETCH(int, setting);
+        // Reached by Tab from the first control, as a player would.
+        QCOMPARE(QApplication::focusWidget(), form->Pump1);
+        while (QApplication::focusWidget()->objectName() != bar)
+            Press(Qt::Key_Tab);
+        for (const int key : keys)
+            Press(Qt::Key(key));
+        const plant::ScrollBar which = bar == "Pump1" ? plant::ScrollBar::Pump1
+                                       : bar == "Pump2" ? plant::ScrollBar::Pump2
+                                                        : plant::ScrollBar::Rods;
+        QCOMPARE(plant::Setting(*form, which), setting);
+    }
+
+    void theDaysReadTheBarsAsThePlayerLeftThem()
+    {
+        // Rods 10, both pumps 50: the reactor reads 21 on day 2.
+        driver::FocusOn(form->Pump1);
+        for (int i = 0; i < 10; ++i)
+            Press(Qt::Key_PageUp);
+        Press(Qt::Key_Tab);
+        Press(Qt::Key_PageUp);
+        Press(Qt::Key_PageUp);
+        Press(Qt::Key_Tab);
+        for (int i = 0; i < 10; ++i)
+            Press(Qt::Key_PageUp);
+        QCOMPARE(form->P1V->text(), QStringLiteral("50"));
+        QCOMPARE(form->P2V->text(), QStringLiteral("50"));
+        form->Timer1Timer();
+        QCOMPARE(form->TtureA->text(), QStringLiteral("21"));
+        QCOMPARE(form->TtureB1->text(), QStringLiteral("20"));
+        QCOMPARE(form->TTureB2->text(), QStringLiteral("16"));
+    }
+
+    void enterClicksTheVisibleOkButton_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("wrecked");
+        QTest::addColumn<bool>("aboutShown");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("clicked");
+        // BitBtn1 comes first when both OK buttons show; a focused button
+        // takes Enter itself; a shift key keeps Enter from either.
+        QTest::newRow("about, focus on a bar") << "Pump2" << false << true << 0 << "BitBtn1";
+        QTest::newRow("about, focus on its memo") << "memAbout" << false << true << 0 << "BitBtn1";
+        QTest::newRow("about, focus on its button") << "BitBtn1" << false << true << 0 << "BitBtn1";
+        QTest::newRow("wreck, focus on a bar") << "Rods" << true << false << 0 << "BitBtnDied";
+        QTest::newRow("both, focus on a bar") << "Pump1" << true << true << 0 << "BitBtn1";
+        QTest::newRow("both, focus on the wreck button") << "BitBtnDied" << true << true << 0 << "BitBtnDied";
+        QTest::newRow("shift held") << "Pump1" << false << true << int(Qt::ShiftModifier) << "";
+        QTest::newRow("ctrl held") << "Pump1" << false << true << int(Qt::ControlModifier) << "";
+        QTest::newRow("keypad enter") << "Pump1" << false << true << int(Qt::KeypadModifier) << "BitBtn1";
+        QTest::newRow("no OK button shown") << "Pump1" << false << false << 0 << "";
+    }
+
+    void enterClicksTheVisibleOkButton()
+    {
+        QFETCH(QString, focus);
+        QFETCH(bool, wrecked);
+        QFETCH(bool, aboutShown);
+        QFETCH(int, modifiers);
+        QFETCH(QString, clicked);
+        if (wrecked)
+            form->ShowWreckNotice(plant::WreckNoticePlace);
+        if (!aboutShown)
+            form->BitBtn1Click();
+        QStringList clicks;
+        for (OkButton* button : {form->BitBtn1, form->BitBtnDied})
+            connect(button, &QPushButton::clicked, this, [&clicks, button] { clicks << button->objectName(); });
+        driver::FocusOn(form->Board->findChild<QWidget*>(focus));
+        const auto mods = Qt::KeyboardModifiers(modifiers);
+        Press(mods & Qt::KeypadModifier ? Qt::Key_Enter : Qt::Key_Return, mods);
+        QCOMPARE(clicks, clicked.isEmpty() ? QStringList() : QStringList({clicked}));
+        for (OkButton* button : {form->BitBtn1, form->BitBtnDied})
+            disconnect(button, &QPushButton::clicked, this, nullptr);
+    }
+
+    void theOkButtonsShowTheirCheckMark()
+    {
+        for (const OkButton* button : {form->BitBtn1, form->BitBtnDied}) {
+            QCOMPARE(button->text(), QStringLiteral("OK"));
+            const QImage glyph = button->icon().pixmap(16, 16).toImage();
+            int inked = 0;
+            for (int y = 0; y < glyph.height(); ++y)
+                for (int x = 0; x < glyph.width(); ++x)
+                    inked += qAlpha(glyph.pixel(x, y)) > 128 && qGreen(glyph.pixel(x, y)) > qRed(glyph.pixel(x, y));
+            QVERIFY2(inked > 10, qPrintable(QString::number(inked)));
+        }
+    }
+};
+
+KELVARA_TEST_MAIN(Controls)
+#include "controls_test.moc"

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QApplication>
+#include <QList>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "day_timer.h"
+
+// Dismisses every message box that comes up while it lives, so that no box
+// ever hangs a test, and records what each one showed.
+class MessageCatcher {
+public:
+    struct Shown {
+        QString title;
+        QString text;
+        int buttons;
+        bool timerEnabled;  // the day timer, while the box was up
+        QPoint offCentre;   // from the centre of the screen
+    };
+
+    explicit MessageCatcher(const DayTimer* timer = nullptr) : timer_(timer)
+    {
+        poll_.setInterval(1);
+        QObject::connect(&poll_, &QTimer::timeout, [this] { Dismiss(); });
+        poll_.start();
+    }
+
+    QStringList Texts() const
+    {
+        QStringList texts;
+        for (const Shown& shown : messages)
+            texts << shown.text;
+        return texts;
+    }
+
+    QList<Shown> messages;
+
+private:
+    void Dismiss()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        const QPoint screenCentre = box->screen()->geometry().center();
+        messages.append({box->windowTitle(), box->text(), static_cast<int>(box->buttons().size()),
+                         timer_ && timer_->Enabled(), box->frameGeometry().center() - screenCentre});
+        box->button(QMessageBox::Ok)->click();
+    }
+
+    const DayTimer* timer_;
+    QTimer poll_;
+};
