@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Runs the built game in a real X window (under Xvfb): finds the window by
+# its caption, checks it opens centred behind the About text, presses Enter
+# to dismiss that text, plays two days with pump 1 on, and quits through the
+# menu's access key. The game must then end by itself within 2 seconds.
+# Screenshots land in the output folder.
+set -euo pipefail
+game=$1
+out=$2
+caption='Kelvara: run a small power plant!'
+mkdir -p "$out"
+
+"$game" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+wid=$(timeout 10 xdotool search --sync --name "^${caption}\$" | head -n1) || fail "no window captioned '$caption'"
+# Time for the first paint.
+sleep 1
+
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+[ "$WIDTH" -eq 507 ] || fail "window is $WIDTH wide, not 507"
+[ "$X" -eq $((screen_width / 2 - 507 / 2)) ] || fail "window left at $X, not centred"
+[ "$Y" -eq $((screen_height / 2 - 419 / 2)) ] || fail "window top at $Y, not centred"
+
+# A point on the board that the About text covers, well clear of any control.
+probe_x=$((X + 420))
+probe_y=$((Y + HEIGHT - 419 + 130))
+colour_at_probe() {
+    import -window root "$1"
+    convert "$1" -crop "1x1+${probe_x}+${probe_y}" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n1
+}
+
+about=$(colour_at_probe "$out/window-about.png")
+[ "$about" = "#FFFFFF" ] || fail "the About text is not over the board (saw $about)"
+
+xdotool windowfocus --sync "$wid"
+xdotool key Return
+sleep 0.3
+board=$(colour_at_probe "$out/window-board.png")
+[ "$board" = "#F0F0F0" ] || fail "Enter did not dismiss the About text (saw $board)"
+
+# Pump 1 holds the focus: run it at 40 for two days.
+xdotool key --repeat 8 Prior
+sleep 1.8
+import -window "$wid" "$out/window-playing.png"
+
+xdotool key alt+q
+for _ in $(seq 20); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+        wait "$pid" || fail "the game ended with an error"
+        trap - EXIT
+        echo "PASS: window found, centred, About dismissed, quit within 2 s"
+        exit 0
+    fi
+    sleep 0.1
+done
+fail "the game was still running 2 seconds after Alt+Q"
