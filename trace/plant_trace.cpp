@@ -6,6 +6,7 @@
 //   new                start a new game, as the wreck notice's OK button does
 //   # ...              a comment; empty lines are skipped too
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <exception>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "headless_display.h"
@@ -26,12 +28,14 @@ using plant::Warning;
 
 constexpr long MaxDays = 100000000;
 
+// Days are appended straight into one buffer, written out in large blocks.
 class Output {
 public:
     ~Output() { Flush(); }
-    void Write(const std::string& text)
+    void Write(std::string_view text) { buffer_ += text; }
+    void Write(char c) { buffer_ += c; }
+    void WriteIfFull()
     {
-        buffer_ += text;
         if (buffer_.size() > 1 << 16)
             Flush();
     }
@@ -52,14 +56,14 @@ struct BadLine {
 
 long Number(const std::string& word, const char* name, long max)
 {
-    long value = 0;
-    const char* end = word.data() + word.size();
-    const auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    if (ec == std::errc::result_out_of_range || (ec == std::errc{} && ptr == end && value > max))
-        throw BadLine{std::string(name) + " '" + word + "' is outside 0 to " + std::to_string(max)};
-    if (ec != std::errc{} || ptr != end || value < 0)
+    // Digits only: from_chars alone would also take a minus sign, even on "-0".
+    if (!std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; }))
         throw BadLine{std::string(name) + " '" + word + "' is not a whole number from 0 to " +
                       std::to_string(max)};
+    long value = 0;
+    const auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc{} || value > max)
+        throw BadLine{std::string(name) + " '" + word + "' is outside 0 to " + std::to_string(max)};
     return value;
 }
 
@@ -111,23 +115,28 @@ private:
         } catch (const std::exception& e) {
             error = e.what();
         }
-        std::string line;
         for (const Readout r : {Readout::Day, Readout::TtureA, Readout::TtureB1, Readout::TTureB2,
                                 Readout::TtureC, Readout::TtureD, Readout::PwrNow, Readout::AvgPwr,
                                 Readout::ResL1, Readout::ResL2}) {
-            line += display_.Caption(r);
-            line += ' ';
+            out.Write(display_.Caption(r));
+            out.Write(' ');
         }
         for (const Warning w : {Warning::TxtWrnA, Warning::TxtWrnB, Warning::TxtWrnC, Warning::TxtWrnD})
-            line += display_.WarningVisible(w) ? '1' : '0';
-        line += display_.WreckNoticeShown() ? " W\n" : " -\n";
-        for (const auto& message : display_.messages)
-            line += "message: " + message.text + "\n";
+            out.Write(display_.WarningVisible(w) ? '1' : '0');
+        out.Write(display_.WreckNoticeShown() ? " W\n" : " -\n");
+        for (const auto& message : display_.messages) {
+            out.Write("message: ");
+            out.Write(message.text);
+            out.Write('\n');
+        }
         display_.messages.clear();
         // A window shows such an error in a box of its own and goes on.
-        if (!error.empty())
-            line += "error: " + error + "\n";
-        out.Write(line);
+        if (!error.empty()) {
+            out.Write("error: ");
+            out.Write(error);
+            out.Write('\n');
+        }
+        out.WriteIfFull();
     }
 
     HeadlessDisplay display_;
