@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (!lengthsFit)
         Fail("a result for an input longer than 255");
-    // Without such a code the error text can only be a true result, which
+    // Without a code above 126 the error text can only be a true result, which
     // the checks below then prove.
     if (result == UnscrambleErrorText && textHasHighCode)
         return 0;
