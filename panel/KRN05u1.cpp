@@ -110,8 +110,9 @@ void TKRN05f1::CreateBoard()
     palette.setColor(QPalette::WindowText, Black);
     Board->setPalette(palette);
     Board->setAutoFillBackground(true);
-    QFont font(QStringLiteral("sans-serif"));
-    font.setStyleHint(QFont::SansSerif);
+    // The platform's own sans-serif face, at the height the layout was drawn
+    // for; naming a family instead costs a second font look-up at start-up.
+    QFont font;
     font.setPixelSize(13);
     Board->setFont(font);
     setCentralWidget(Board);

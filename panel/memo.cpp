@@ -1,11 +1,14 @@
 #include "memo.h"
 
-Memo::Memo(const QString& text, QWidget* parent) : QPlainTextEdit(text, parent)
+Memo::Memo(const QString& text, QWidget* parent) : QLabel(parent)
 {
-    setReadOnly(true);
-    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    setLineWrapMode(QPlainTextEdit::NoWrap);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextFormat(Qt::PlainText);
+    setText(text);
+    setWordWrap(false);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    setMargin(3);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
 }

@@ -21,12 +21,13 @@ inline std::unique_ptr<TKRN05f1> StartGame()
     return form;
 }
 
+// Waits first for the keyboard to come back to the window, as it does a
+// moment after a message box closes.
 inline void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QWidget* target = QApplication::focusWidget();
-    if (!target)
-        target = QApplication::activeWindow();
-    QTest::keyClick(target, key, modifiers);
+    if (!QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }))
+        qFatal("no widget holds the keyboard focus");
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 
 inline void PressTimes(Qt::Key key, int times)

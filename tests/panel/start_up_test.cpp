@@ -143,7 +143,7 @@ private slots:
             const QPoint centre = covered->mapTo(form->Board, covered->rect().center());
             QVERIFY2(about.contains(centre), qPrintable(covered->objectName()));
             QWidget* top = form->Board->childAt(centre);
-            QVERIFY2(top == form->memAbout || form->memAbout->isAncestorOf(top), qPrintable(covered->objectName()));
+            QCOMPARE(top, form->memAbout);
         }
         const QPoint button = form->BitBtn1->geometry().center();
         QCOMPARE(form->Board->childAt(button), form->BitBtn1);
@@ -154,8 +154,7 @@ private slots:
         form->ShowWreckNotice(plant::WreckNoticePlace);
         QCOMPARE(form->Board->childAt(form->BitBtnDied->geometry().center()), form->BitBtnDied);
         // The notice covers the reserve readouts.
-        QWidget* top = form->Board->childAt(form->ResL1->geometry().center());
-        QVERIFY(top == form->memDied || form->memDied->isAncestorOf(top));
+        QCOMPARE(form->Board->childAt(form->ResL1->geometry().center()), form->memDied);
     }
 
     void labelsLieBelowTheControlsBesideThem()
@@ -166,7 +165,7 @@ private slots:
             const QList<QWidget*> siblings = form->Board->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
             const qsizetype at = siblings.indexOf(windowed);
             for (qsizetype i = at + 1; i < siblings.size(); ++i)
-                QVERIFY2(!qobject_cast<QLabel*>(siblings[i]),
+                QVERIFY2(!dynamic_cast<AutoSizeLabel*>(siblings[i]),
                          qPrintable(siblings[i]->objectName() + " over " + windowed->objectName()));
         }
     }
@@ -218,20 +217,25 @@ private slots:
 
     void theMemosHoldTheirTextsReadOnly()
     {
-        const QStringList about = form->memAbout->toPlainText().split('\n');
+        const QStringList about = form->memAbout->text().split('\n');
         QCOMPARE(about.size(), 20);
         QVERIFY(about.first().contains(QStringLiteral("Kelvara")));
-        QCOMPARE(form->memDied->toPlainText().split('\n'),
+        QCOMPARE(form->memDied->text().split('\n'),
                  QStringList({"Oh Dear....", "", "You seem to have wrecked the power plant.", "",
                               "I hope you didn't blow it up!!!!", "", "When you click OK, a new game will begin."}));
         for (const Memo* memo : {form->memAbout, form->memDied}) {
-            QVERIFY(memo->isReadOnly());
-            QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+            QVERIFY(!memo->wordWrap());
+            QCOMPARE(memo->textFormat(), Qt::PlainText);
+            QCOMPARE(memo->focusPolicy(), Qt::StrongFocus);
         }
-        // Every line of the About text fits the enlarged memo.
+        // Every line of the About text fits the enlarged memo, and all twenty
+        // lines clear its OK button.
         const QFontMetrics metrics(form->memAbout->font());
+        const QRect inside = form->memAbout->contentsRect();
         for (const QString& line : about)
-            QVERIFY2(metrics.horizontalAdvance(line) < form->memAbout->viewport()->width(), qPrintable(line));
+            QVERIFY2(metrics.horizontalAdvance(line) < inside.width(), qPrintable(line));
+        const QRect text = metrics.boundingRect(inside, Qt::AlignLeft | Qt::AlignTop, form->memAbout->text());
+        QVERIFY(form->memAbout->mapTo(form->Board, text.bottomLeft()).y() < form->BitBtn1->y());
     }
 
     void theMenuHasSixItemsWithAccessKeysAndNoSubmenus()
@@ -247,8 +251,6 @@ private slots:
     void everyControlHasAnAccessibleNameAndEveryReadoutADescription()
     {
         for (QWidget* widget : form->Board->findChildren<QWidget*>()) {
-            if (widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_")))
-                continue;  // the parts Qt makes inside a memo
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
             QVERIFY2(accessible, qPrintable(widget->objectName()));
             QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(widget->objectName()));
