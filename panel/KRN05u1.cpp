@@ -114,7 +114,7 @@ void TKRN05f1::CreateBoard()
     // for; naming a family instead costs a second font look-up at start-up.
     QFont font;
     font.setPixelSize(13);
-    Board->setFont(font);
+    setFont(font);
     setCentralWidget(Board);
 
     Day = NewLabel(Board, "Day", 64, 48, "1");

@@ -12,7 +12,15 @@ AutoSizeLabel::AutoSizeLabel(const QString& text, QWidget* parent) : QLabel(pare
 void AutoSizeLabel::SetCaption(const QString& text)
 {
     setText(text);
-    adjustSize();
+    Fit();
+}
+
+// One line of plain text, no frame or margin: its advance and the font's
+// height. (QLabel's own size hint lays the text out three times over.)
+void AutoSizeLabel::Fit()
+{
+    const QFontMetrics metrics = fontMetrics();
+    resize(metrics.horizontalAdvance(text()), metrics.height());
 }
 
 void AutoSizeLabel::changeEvent(QEvent* event)
@@ -20,5 +28,5 @@ void AutoSizeLabel::changeEvent(QEvent* event)
     QLabel::changeEvent(event);
     // A bold font is wider.
     if (event->type() == QEvent::FontChange)
-        adjustSize();
+        Fit();
 }

@@ -13,4 +13,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+
+private:
+    void Fit();
 };

@@ -1,14 +1,28 @@
 #include "memo.h"
 
-Memo::Memo(const QString& text, QWidget* parent) : QLabel(parent)
+#include <QPainter>
+
+namespace {
+
+constexpr int Margin = 3;
+
+}  // namespace
+
+Memo::Memo(const QString& text, QWidget* parent) : QFrame(parent), text_(text)
 {
-    setTextFormat(Qt::PlainText);
-    setText(text);
-    setWordWrap(false);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    setMargin(3);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleDescription(text);
+}
+
+QRect Memo::TextRect() const { return contentsRect().adjusted(Margin, Margin, -Margin, -Margin); }
+
+void Memo::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(TextRect(), Qt::AlignLeft | Qt::AlignTop, text_);
 }

@@ -1,13 +1,24 @@
 #pragma once
 
-#include <QLabel>
+#include <QFrame>
 #include <QString>
 
-// A read-only block of text in a sunken white box: lines are kept as
+// A read-only block of text in a sunken white box: lines are drawn as
 // written, without wrapping or scroll bars, and the box takes the keyboard
-// focus in its turn. A label rather than a text editor, because the game
-// only shows these texts and an editor costs start-up time.
-class Memo : public QLabel {
+// focus in its turn. Drawn directly rather than through a text editor or a
+// focusable label, both of which build a text document at start-up.
+class Memo : public QFrame {
 public:
     Memo(const QString& text, QWidget* parent);
+
+    const QString& Text() const { return text_; }
+
+    // Where the text is drawn, inside the frame.
+    QRect TextRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString text_;
 };

@@ -215,26 +215,23 @@ private slots:
         QCOMPARE(form->Day->font().pixelSize(), 13);
     }
 
-    void theMemosHoldTheirTextsReadOnly()
+    void theMemosHoldTheirTexts()
     {
-        const QStringList about = form->memAbout->text().split('\n');
+        const QStringList about = form->memAbout->Text().split('\n');
         QCOMPARE(about.size(), 20);
         QVERIFY(about.first().contains(QStringLiteral("Kelvara")));
-        QCOMPARE(form->memDied->text().split('\n'),
+        QCOMPARE(form->memDied->Text().split('\n'),
                  QStringList({"Oh Dear....", "", "You seem to have wrecked the power plant.", "",
                               "I hope you didn't blow it up!!!!", "", "When you click OK, a new game will begin."}));
-        for (const Memo* memo : {form->memAbout, form->memDied}) {
-            QVERIFY(!memo->wordWrap());
-            QCOMPARE(memo->textFormat(), Qt::PlainText);
+        for (const Memo* memo : {form->memAbout, form->memDied})
             QCOMPARE(memo->focusPolicy(), Qt::StrongFocus);
-        }
         // Every line of the About text fits the enlarged memo, and all twenty
         // lines clear its OK button.
         const QFontMetrics metrics(form->memAbout->font());
-        const QRect inside = form->memAbout->contentsRect();
+        const QRect inside = form->memAbout->TextRect();
         for (const QString& line : about)
             QVERIFY2(metrics.horizontalAdvance(line) < inside.width(), qPrintable(line));
-        const QRect text = metrics.boundingRect(inside, Qt::AlignLeft | Qt::AlignTop, form->memAbout->text());
+        const QRect text = metrics.boundingRect(inside, Qt::AlignLeft | Qt::AlignTop, form->memAbout->Text());
         QVERIFY(form->memAbout->mapTo(form->Board, text.bottomLeft()).y() < form->BitBtn1->y());
     }
 
