@@ -85,8 +85,6 @@ TKRN05f1::TKRN05f1()
     connect(Timer1, &DayTimer::OnTimer, this, &TKRN05f1::Timer1Timer);
     Timer1->SetEnabled(true);
     resize(ClientWidth, ClientHeight + MainMenu1->sizeHint().height());
-    // The first control in the tab order; Enter then reaches the About OK.
-    Pump1->setFocus();
     RunShowingException([this] { FormCreate(); });
 }
 
@@ -100,6 +98,8 @@ TKRN05f1::~TKRN05f1()
 // above an earlier one, so every panel, scroll bar, memo and button lies
 // above the labels before it, each OK button above its memo, and the tab
 // order runs Pump1, Rods, Pump2, memAbout, BitBtn1, memDied, BitBtnDied.
+// Qt gives the first of these the focus when the window opens, so Enter at
+// start-up reaches the About text's OK button.
 void TKRN05f1::CreateBoard()
 {
     Board = new QWidget(this);
