@@ -110,8 +110,9 @@ void TKRN05f1::CreateBoard()
     palette.setColor(QPalette::WindowText, Black);
     Board->setPalette(palette);
     Board->setAutoFillBackground(true);
-    // The platform's own sans-serif face, at the height the layout was drawn
-    // for; naming a family instead costs a second font look-up at start-up.
+    // One font for the whole window, menu included: the platform's own
+    // sans-serif face at the height the layout was drawn for. Each further
+    // face or size would cost a font look-up at start-up.
     QFont font;
     font.setPixelSize(13);
     setFont(font);
