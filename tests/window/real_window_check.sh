@@ -20,8 +20,6 @@ fail() {
 }
 
 wid=$(timeout 10 xdotool search --sync --name "^${caption}\$" | head -n1) || fail "no window captioned '$caption'"
-# Time for the first paint.
-sleep 1
 
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 read -r screen_width screen_height < <(xdotool getdisplaygeometry)
@@ -32,19 +30,25 @@ read -r screen_width screen_height < <(xdotool getdisplaygeometry)
 # A point on the board that the About text covers, well clear of any control.
 probe_x=$((X + 420))
 probe_y=$((Y + HEIGHT - 419 + 130))
-colour_at_probe() {
-    import -window root "$1"
-    convert "$1" -crop "1x1+${probe_x}+${probe_y}" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n1
+# Screenshots the screen into $1 until the probe shows colour $2, for up
+# to 5 seconds: a loaded machine may take a while to paint.
+await_colour() {
+    local seen=
+    for _ in $(seq 25); do
+        import -window root "$1"
+        seen=$(convert "$1" -crop "1x1+${probe_x}+${probe_y}" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n1)
+        [ "$seen" = "$2" ] && return 0
+        sleep 0.2
+    done
+    echo "$seen"
+    return 1
 }
 
-about=$(colour_at_probe "$out/window-about.png")
-[ "$about" = "#FFFFFF" ] || fail "the About text is not over the board (saw $about)"
+seen=$(await_colour "$out/window-about.png" "#FFFFFF") || fail "the About text is not over the board (saw $seen)"
 
 xdotool windowfocus --sync "$wid"
 xdotool key Return
-sleep 0.3
-board=$(colour_at_probe "$out/window-board.png")
-[ "$board" = "#F0F0F0" ] || fail "Enter did not dismiss the About text (saw $board)"
+seen=$(await_colour "$out/window-board.png" "#F0F0F0") || fail "Enter did not dismiss the About text (saw $seen)"
 
 # Pump 1 holds the focus: run it at 40 for two days.
 xdotool key --repeat 8 Prior
