@@ -145,7 +145,8 @@ TEST(ShutDown, ComesOnceWhenBothPumpsStopOnACooledPlant)
 {
     Game game;
     RunAndCool(game);
-    EXPECT_EQ(game.Readouts().substr(0, 20), "101 20 20 16 16 16 0");
+    EXPECT_EQ(game.Readouts(), "101 20 20 16 16 16 0 686 20 20");
+    EXPECT_EQ(game.Warnings(), "0000");
     EXPECT_TRUE(game.display.messages.empty());
 
     game.Set(0, 0, 0);

@@ -30,6 +30,7 @@ TEST_P(DangerLimitTest, WarnsAndDrainsOnlyStrictlyOverTheLimitOfEachKind)
     s.TempA = c.tempA;
     s.TempB1 = c.tempB1;
     s.TempC = c.tempC;
+    s.PowerSum = 100000;  // a long game's; the limit holds the day's power alone
 
     game.Run();
 

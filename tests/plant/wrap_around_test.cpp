@@ -99,15 +99,28 @@ INSTANTIATE_TEST_SUITE_P(
                  "-2147483648 15 15 15 15 15 0 0 20 20"}),
     [](const auto& info) { return info.param.name; });
 
-TEST(TickWrap, ADayNumberWrappedToZeroStopsTheReadoutsAtTheAverage)
+struct DayZeroCase {
+    const char* name;
+    bool singleStepping;
+    std::uint8_t reserve1;
+    bool timerAfter;
+};
+
+class DayZeroTest : public ::testing::TestWithParam<DayZeroCase> {};
+
+// The average power divides by the day number: one that wraps round to 0
+// throws there, after the single-step stop and the wreck check have been made.
+TEST_P(DayZeroTest, StopsTheReadoutsAtTheAverage)
 {
+    const DayZeroCase& c = GetParam();
     Game game;
     game.plant.state.TempC = 100;
     game.Run();
     ASSERT_EQ(game.Readouts(), "2 15 15 15 49 41 510 255 20 20");
     game.plant.state.DayNo = -1;
     game.plant.state.TempA = 40;
-    game.plant.state.Reserve1 = 150;
+    game.plant.state.Reserve1 = c.reserve1;
+    game.plant.state.SingleStepping = c.singleStepping;
 
     EXPECT_THROW(game.plant.Timer1Timer(), int32::DivisionByZero);
 
@@ -115,7 +128,14 @@ TEST(TickWrap, ADayNumberWrappedToZeroStopsTheReadoutsAtTheAverage)
     // after them never come, though day 0 would be a milestone.
     EXPECT_EQ(game.Readouts(), "0 40 15 15 29 26 200 255 20 20");
     EXPECT_TRUE(game.display.messages.empty());
-    EXPECT_TRUE(game.display.Timer1Enabled());
+    EXPECT_EQ(game.display.Timer1Enabled(), c.timerAfter);
+    EXPECT_EQ(game.display.WreckNoticeShown(), c.reserve1 == 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Days, DayZeroTest,
+                         ::testing::Values(DayZeroCase{"Running", false, 150, true},
+                                           DayZeroCase{"SingleStep", true, 150, false},
+                                           DayZeroCase{"Wrecked", false, 0, false}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
