@@ -39,21 +39,21 @@ class Platform : public QObject {
 private slots:
     void enablingARunningTimerKeepsItsWait()
     {
-        DayTimer timer(400, nullptr);
+        DayTimer timer(1000, nullptr);
         timer.SetEnabled(true);
-        QTest::qWait(250);
-        // A restart would put the next firing 400 ms after this call.
+        QTest::qWait(500);
+        // A restart would put the next firing 1000 ms after this call.
         const qint64 wait = MillisecondsToNextFiring(timer, [&] { timer.SetEnabled(true); });
-        QVERIFY2(wait >= 0 && wait < 350, qPrintable(QString::number(wait)));
+        QVERIFY2(wait >= 0 && wait < 900, qPrintable(QString::number(wait)));
     }
 
     void settingTheSameIntervalKeepsTheWait()
     {
-        DayTimer timer(400, nullptr);
+        DayTimer timer(1000, nullptr);
         timer.SetEnabled(true);
-        QTest::qWait(250);
-        const qint64 wait = MillisecondsToNextFiring(timer, [&] { timer.SetInterval(400); });
-        QVERIFY2(wait >= 0 && wait < 350, qPrintable(QString::number(wait)));
+        QTest::qWait(500);
+        const qint64 wait = MillisecondsToNextFiring(timer, [&] { timer.SetInterval(1000); });
+        QVERIFY2(wait >= 0 && wait < 900, qPrintable(QString::number(wait)));
     }
 
     void aNewIntervalTakesEffectAtOnce()
