@@ -178,8 +178,10 @@ private slots:
             Press(Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
+        // With the wreck notice up, its memo and button follow BitBtn1.
         form->ShowWreckNotice(plant::WreckNoticePlace);
-        FocusOnBitBtn1AndTab();
+        driver::FocusOn(form->BitBtn1);
+        Press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form->memDied);
         Press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form->BitBtnDied);
@@ -258,13 +260,6 @@ private slots:
             QVERIFY2(!readout->accessibleDescription().isEmpty(), qPrintable(readout->objectName()));
         QCOMPARE(form->TtureA->accessibleName(), QStringLiteral("Reactor temperature"));
         QCOMPARE(form->P1V->accessibleName(), QStringLiteral("Pump 1 speed"));
-    }
-
-private:
-    void FocusOnBitBtn1AndTab()
-    {
-        driver::FocusOn(form->BitBtn1);
-        Press(Qt::Key_Tab);
     }
 };
 
