@@ -82,7 +82,7 @@ TKRN05f1::TKRN05f1()
     CreateBoard();
     CreateMenu();
     Timer1 = new DayTimer(800, this);
-    connect(Timer1, &DayTimer::OnTimer, this, &TKRN05f1::Timer1Timer);
+    ConnectHandler(Timer1, &DayTimer::OnTimer, &TKRN05f1::Timer1Timer);
     Timer1->SetEnabled(true);
     resize(ClientWidth, ClientHeight + MainMenu1->sizeHint().height());
     RunShowingException([this] { FormCreate(); });
@@ -147,12 +147,12 @@ void TKRN05f1::CreateBoard()
     Describe(Panel5, "Banner");
     Pump1 = Placed(new ControlScrollBar(Board), "Pump1", 161, 40, 17, 120);
     Describe(Pump1, "Pump 1 control", "Up runs pump 1 faster");
-    connect(Pump1, &QScrollBar::valueChanged, this, &TKRN05f1::Pump1Change);
+    ConnectHandler(Pump1, &QScrollBar::valueChanged, &TKRN05f1::Pump1Change);
     Rods = Placed(new ControlScrollBar(Board), "Rods", 33, 168, 17, 120);
     Describe(Rods, "Control rods", "Up makes the reactor hotter");
     Pump2 = Placed(new ControlScrollBar(Board), "Pump2", 305, 40, 17, 120);
     Describe(Pump2, "Pump 2 control", "Up runs pump 2 faster");
-    connect(Pump2, &QScrollBar::valueChanged, this, &TKRN05f1::Pump2Change);
+    ConnectHandler(Pump2, &QScrollBar::valueChanged, &TKRN05f1::Pump2Change);
 
     Panel1 = Placed(new BevelPanel(Board), "Panel1", 72, 192, 81, 97);
     Describe(Panel1, "Reactor");
@@ -204,7 +204,7 @@ void TKRN05f1::CreateBoard()
     Describe(memAbout, "About");
     BitBtn1 = Placed(new OkButton(Board), "BitBtn1", 216, 360, 89, 33);
     Describe(BitBtn1, "OK, close About");
-    connect(BitBtn1, &QPushButton::clicked, this, &TKRN05f1::BitBtn1Click);
+    ConnectHandler(BitBtn1, &QPushButton::clicked, &TKRN05f1::BitBtn1Click);
     const plant::Place& wreck = plant::WreckNoticePlace;
     memDied = Placed(new Memo(WreckText, Board), "memDied", wreck.left, wreck.top, wreck.width, wreck.height);
     memDied->hide();
@@ -212,7 +212,7 @@ void TKRN05f1::CreateBoard()
     BitBtnDied = Placed(new OkButton(Board), "BitBtnDied", 360, 352, 89, 33);
     BitBtnDied->hide();
     Describe(BitBtnDied, "OK, start a new game");
-    connect(BitBtnDied, &QPushButton::clicked, this, &TKRN05f1::BitBtnDiedClick);
+    ConnectHandler(BitBtnDied, &QPushButton::clicked, &TKRN05f1::BitBtnDiedClick);
 }
 
 void TKRN05f1::CreateMenu()
@@ -222,7 +222,7 @@ void TKRN05f1::CreateMenu()
     const auto item = [this](const char* name, const QString& caption, void (TKRN05f1::*handler)()) {
         QAction* action = MainMenu1->addAction(caption);
         action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, handler);
+        ConnectHandler(action, &QAction::triggered, handler);
         return action;
     };
     Quit1 = item("Quit1", QStringLiteral("&Quit"), &TKRN05f1::Quit1Click);

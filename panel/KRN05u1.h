@@ -11,6 +11,7 @@
 #include "control_scroll_bar.h"
 #include "day_timer.h"
 #include "display_outputs.h"
+#include "exception_message.h"
 #include "memo.h"
 #include "ok_button.h"
 #include "plant.h"
@@ -116,6 +117,14 @@ private:
     void CreateMenu();
     ControlScrollBar* Bar(plant::ScrollBar bar) const;
     void PumpChange(ControlScrollBar* pump, AutoSizeLabel* readout);
+
+    // An exception a handler raises is shown and stops there: unwinding
+    // through Qt's signal delivery is not defined.
+    template <typename Sender, typename Signal>
+    void ConnectHandler(Sender* sender, Signal signal, void (TKRN05f1::*handler)())
+    {
+        connect(sender, signal, this, [this, handler] { RunShowingException([this, handler] { (this->*handler)(); }); });
+    }
 
     plant::Plant plant_{*this};
 };
