@@ -1,0 +1,467 @@
+#include "window_player.h"
+
+#include <algorithm>
+#include <exception>
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "command_model.h"
+#include "game_driver.h"
+
+namespace monkey {
+
+namespace {
+
+using plant::ScrollBar;
+
+constexpr ScrollBar Bars[] = {ScrollBar::Pump1, ScrollBar::Pump2, ScrollBar::Rods};
+
+ControlScrollBar* BarWidget(TKRN05f1& form, ScrollBar bar)
+{
+    switch (bar) {
+    case ScrollBar::Pump1:
+        return form.Pump1;
+    case ScrollBar::Pump2:
+        return form.Pump2;
+    case ScrollBar::Rods:
+        break;
+    }
+    return form.Rods;
+}
+
+const char* BarName(ScrollBar bar)
+{
+    constexpr const char* names[] = {"Pump1", "Pump2", "Rods"};
+    return names[static_cast<int>(bar)];
+}
+
+struct MenuItem {
+    Command command;
+    Qt::Key accessKey;
+    QAction* TKRN05f1::*action;
+    const char* caption;
+};
+
+// In the menu's order.
+constexpr MenuItem MenuItems[] = {
+    {Command::Quit, Qt::Key_Q, &TKRN05f1::Quit1, "Quit"},
+    {Command::New, Qt::Key_N, &TKRN05f1::mNew, "New"},
+    {Command::Pause, Qt::Key_P, &TKRN05f1::Pause1, "Pause"},
+    {Command::Resume, Qt::Key_R, &TKRN05f1::Resume, "Resume"},
+    {Command::SingleStep, Qt::Key_S, &TKRN05f1::SingleStep1, "Single Step"},
+    {Command::About, Qt::Key_A, &TKRN05f1::mAbout, "About"},
+};
+
+constexpr int IntentCount = 5;
+
+// How often each kind of input comes, per intent, in the order of Kind:
+// menu key, menu click, bar key, wheel, drag, bar click, OK click, board
+// click, Tab, Enter, days pass, real time, day jump, fresh window, close button.
+constexpr double KindWeights[IntentCount][15] = {
+    {10, 6, 12, 4, 4, 4, 4, 2, 3, 4, 12, 4, 1.5, 0.05, 0.05},  // Wander
+    {4, 2, 15, 2, 3, 2, 4, 1, 1, 3, 40, 3, 0.5, 0, 0},         // Overheat
+    {4, 2, 15, 2, 3, 2, 4, 1, 1, 3, 40, 3, 0.5, 0, 0},         // ShutDown
+    {15, 8, 8, 2, 2, 2, 4, 1, 2, 4, 10, 8, 1, 0, 0},           // Step
+    {12, 8, 6, 2, 2, 2, 5, 1, 1, 5, 4, 16, 1, 0, 0},           // Fast
+};
+
+// Quit, New, Pause, Resume, Single Step, About. Fast play gets days at
+// interval 1 by a New or an OK after single steps.
+constexpr double CommandWeights[IntentCount][6] = {
+    {0.3, 12, 15, 25, 20, 12},  // Wander
+    {0, 1, 8, 50, 20, 5},       // Overheat
+    {0, 4, 8, 45, 20, 5},       // ShutDown
+    {0.1, 8, 10, 5, 60, 10},    // Step
+    {0.1, 35, 5, 3, 40, 10},    // Fast
+};
+
+QStyleOptionSlider OptionOf(const QScrollBar* bar)
+{
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.subControls = QStyle::SC_All;
+    opt.orientation = bar->orientation();
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.singleStep = bar->singleStep();
+    opt.pageStep = bar->pageStep();
+    opt.upsideDown = bar->invertedAppearance();
+    return opt;
+}
+
+QRect PartOf(const QScrollBar* bar, QStyle::SubControl part)
+{
+    const QStyleOptionSlider opt = OptionOf(bar);
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
+}
+
+// A click on an arrow moves the bar one step, on the groove one page.
+int ClickStep(const QScrollBar* bar, QPoint local)
+{
+    const QStyleOptionSlider opt = OptionOf(bar);
+    switch (bar->style()->hitTestComplexControl(QStyle::CC_ScrollBar, &opt, local, bar)) {
+    case QStyle::SC_ScrollBarSubLine:
+        return -bar->singleStep();
+    case QStyle::SC_ScrollBarAddLine:
+        return bar->singleStep();
+    case QStyle::SC_ScrollBarSubPage:
+        return -bar->pageStep();
+    case QStyle::SC_ScrollBarAddPage:
+        return bar->pageStep();
+    default:
+        return 0;
+    }
+}
+
+Move Answered(std::string text, std::vector<Observed> answers)
+{
+    Move move;
+    move.text = std::move(text);
+    move.answers = std::move(answers);
+    return move;
+}
+
+Move CommandMove(Command command, const Observed& before, std::string text)
+{
+    Move move;
+    move.text = std::move(text);
+    move.answers = {AfterCommand(command, before)};
+    move.startsTimer = command == Command::Resume || command == Command::SingleStep;
+    move.closesWindow = command == Command::Quit;
+    return move;
+}
+
+// A click at a point of the window (in its coordinates) goes to the widget on
+// top there, as the platform would deliver it, and does what that widget does.
+Move ClickAt(TKRN05f1& form, const Observed& before, QPoint point, std::string text)
+{
+    QWidget* hit = form.childAt(point);
+    // QTest takes a click at a widget's own 0,0 for one at its centre.
+    if (hit && hit->mapFrom(&form, point).isNull()) {
+        point += QPoint(1, 0);
+        hit = form.childAt(point);
+    }
+    Move move;
+    move.answers = {before};
+    if (hit == form.BitBtn1) {
+        move.answers = {AfterOk(Ok::About, before)};
+        text += " (About OK)";
+    } else if (hit == form.BitBtnDied) {
+        move.answers = {AfterOk(Ok::Notice, before)};
+        text += " (wreck OK)";
+    } else if (hit == form.MainMenu1) {
+        const QAction* action = form.MainMenu1->actionAt(form.MainMenu1->mapFrom(&form, point));
+        for (const MenuItem& item : MenuItems)
+            if (action && action == form.*item.action)
+                move = CommandMove(item.command, before, "");
+    } else {
+        for (const ScrollBar bar : Bars) {
+            const ControlScrollBar* widget = BarWidget(form, bar);
+            if (hit == widget) {
+                const int step = ClickStep(widget, widget->mapFrom(&form, point));
+                move.answers = {AfterBarMove(bar, step, before)};
+                text += std::string(" (") + BarName(bar) + " by " + std::to_string(step) + ")";
+            }
+        }
+    }
+    move.text = text + (hit ? " on " + hit->objectName().toStdString() : " on nothing");
+    if (hit)
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(&form, point));
+    return move;
+}
+
+std::string At(QPoint p) { return " at " + std::to_string(p.x()) + "," + std::to_string(p.y()); }
+
+}  // namespace
+
+int WindowPlayer::Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
+
+bool WindowPlayer::Chance(double p) { return std::bernoulli_distribution(p)(rng_); }
+
+void WindowPlayer::ChooseIntent()
+{
+    std::discrete_distribution<int> intents({30, 20, 20, 15, 15});
+    intent_ = static_cast<Intent>(intents(rng_));
+    intentLeft_ = Uniform(50, 400);
+}
+
+WindowPlayer::Kind WindowPlayer::ChooseKind()
+{
+    static_assert(std::size(KindWeights[0]) == KindCount);
+    const double* weights = KindWeights[static_cast<int>(intent_)];
+    std::discrete_distribution<int> kinds(weights, weights + KindCount);
+    return static_cast<Kind>(kinds(rng_));
+}
+
+Move WindowPlayer::Act(TKRN05f1& form, const Observed& before)
+{
+    if (intentLeft_-- <= 0)
+        ChooseIntent();
+    switch (ChooseKind()) {
+    case MenuKey:
+        return UseMenu(form, before, true);
+    case MenuClick:
+        return UseMenu(form, before, false);
+    case BarKey:
+        return KeyOnBar(form, before);
+    case Wheel:
+        return WheelOnBar(form, before);
+    case Drag:
+        return DragThumb(form, before);
+    case BarClick:
+        return ClickOnBar(form, before);
+    case OkClick:
+        return ClickOk(form, before);
+    case BoardClick:
+        return ClickOnBoard(form, before);
+    case Tab: {
+        const bool back = Chance(0.3);
+        driver::Press(back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        return Answered(back ? "Shift+Tab" : "Tab", {before});
+    }
+    case Enter: {
+        const bool keypad = Chance(0.3);
+        driver::Press(keypad ? Qt::Key_Enter : Qt::Key_Return, keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        return Answered(keypad ? "keypad Enter" : "Enter", AfterEnter(before));
+    }
+    case DaysPass:
+        return PassDays(form);
+    case RealTime:
+        return Wait();
+    case DayJump:
+        return JumpToNearMilestone(form, before);
+    case FreshWindow: {
+        Move move;
+        move.text = "start the program again";
+        move.freshWindow = true;
+        return move;
+    }
+    case CloseButton:
+        form.windowHandle()->close();
+        return CommandMove(Command::Quit, before, "close the window by its frame");
+    case KindCount:
+        break;
+    }
+    return Answered("nothing", {before});
+}
+
+Move WindowPlayer::UseMenu(TKRN05f1& form, const Observed& before, bool byKey)
+{
+    const double* weights = CommandWeights[static_cast<int>(intent_)];
+    std::discrete_distribution<int> commands(weights, weights + 6);
+    const MenuItem& item = MenuItems[commands(rng_)];
+    if (byKey) {
+        driver::Choose(item.accessKey);
+        return CommandMove(item.command, before, std::string("Alt+") + item.caption[0] + " (" + item.caption + ")");
+    }
+    QAction* action = form.*item.action;
+    const QPoint point = form.MainMenu1->mapTo(&form, form.MainMenu1->actionGeometry(action).center());
+    return ClickAt(form, before, point, std::string("click menu ") + item.caption + At(point));
+}
+
+std::pair<ScrollBar, int> WindowPlayer::Target(TKRN05f1& form)
+{
+    const ScrollBar bar = Bars[Uniform(0, 2)];
+    if (!Chance(0.75))
+        return {bar, -1};
+    const plant::PlantState& s = form.Plant().state;
+    if (intent_ == Intent::Overheat)
+        // The rods at 100 and both pumps off: the reactor runs away.
+        return {bar, bar == ScrollBar::Rods ? 0 : 100};
+    if (intent_ == Intent::ShutDown) {
+        if (bar == ScrollBar::Rods)
+            return {bar, 100};
+        // Rods at 0; pump 1 on at least once, so that the plant has run;
+        // both pumps on until everything is below 100, then both off.
+        const bool cool = s.TempA < 100 && s.TempB1 < 100 && s.TempB2 < 100 && s.TempC < 100 && s.TempD < 100;
+        if (!s.WasRunning)
+            return {bar, bar == ScrollBar::Pump1 ? Uniform(50, 95) : 100};
+        return {bar, cool ? 100 : 0};
+    }
+    return {bar, -1};
+}
+
+Move WindowPlayer::KeyOnBar(TKRN05f1& form, const Observed& before)
+{
+    const auto [bar, goal] = Target(form);
+    ControlScrollBar* widget = BarWidget(form, bar);
+    if (Chance(0.85))
+        widget->setFocus(Qt::TabFocusReason);
+    struct KeyStep {
+        Qt::Key key;
+        int by;
+        const char* name;
+    };
+    constexpr KeyStep keys[] = {{Qt::Key_Up, -1, "Up"},          {Qt::Key_Down, 1, "Down"},
+                                {Qt::Key_PageUp, -5, "PageUp"},  {Qt::Key_PageDown, 5, "PageDown"},
+                                {Qt::Key_Home, -100, "Home"},    {Qt::Key_End, 100, "End"}};
+    const KeyStep* key = &keys[Uniform(0, 5)];
+    const int position = before.bars[static_cast<int>(bar)];
+    if (goal >= 0 && goal != position) {
+        // Towards the goal: the far end by Home or End, else page and arrow.
+        const int distance = std::abs(goal - position);
+        const bool up = goal < position;
+        const int kind = (goal == 0 || goal == 100) && Chance(0.4) ? 2 : distance >= 5 && Chance(0.7) ? 1 : 0;
+        key = &keys[kind * 2 + (up ? 0 : 1)];
+    }
+    const QWidget* focus = QApplication::focusWidget();
+    driver::Press(key->key);
+    Move move;
+    move.text = std::string(key->name) + " on " + (focus ? focus->objectName().toStdString() : "nothing");
+    move.answers = {before};
+    for (const ScrollBar b : Bars)
+        if (focus == BarWidget(form, b))
+            move.answers = {AfterBarMove(b, key->by, before)};
+    return move;
+}
+
+Move WindowPlayer::WheelOnBar(TKRN05f1& form, const Observed& before)
+{
+    const ScrollBar bar = Bars[Uniform(0, 2)];
+    ControlScrollBar* widget = BarWidget(form, bar);
+    const QPoint local(Uniform(0, widget->width() - 1), Uniform(0, widget->height() - 1));
+    const QPoint point = widget->mapTo(&form, local);
+    QWidget* hit = form.childAt(point);
+    const int notch = Chance(0.5) ? 1 : -1;
+    Move move;
+    move.text = std::string("wheel ") + (notch > 0 ? "up" : "down") + At(point) + " on " +
+                (hit ? hit->objectName().toStdString() : "nothing");
+    move.answers = {before};
+    if (!hit)
+        return move;
+    if (hit == widget) {
+        // A notch scrolls by the platform's wheel lines, never more than a page.
+        const int step = std::min(QApplication::wheelScrollLines() * widget->singleStep(), widget->pageStep());
+        move.answers = {AfterBarMove(bar, -notch * step, before)};
+    }
+    const QPoint at = hit->mapFrom(&form, point);
+    QWheelEvent wheel(at, hit->mapToGlobal(at), QPoint(), QPoint(0, 120 * notch), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(hit, &wheel);
+    return move;
+}
+
+Move WindowPlayer::DragThumb(TKRN05f1& form, const Observed& before)
+{
+    const auto [bar, goal] = Target(form);
+    ControlScrollBar* widget = BarWidget(form, bar);
+    const QPoint grab = PartOf(widget, QStyle::SC_ScrollBarSlider).center();
+    const QPoint point = widget->mapTo(&form, grab);
+    QWidget* hit = form.childAt(point);
+    const int position = before.bars[static_cast<int>(bar)];
+    // A pixel stands for about one and a half steps, so a thumb grabbed and
+    // let go where it was may settle a step away: every drag moves.
+    int pixels = (Chance(0.5) ? -1 : 1) * Uniform(1, 150);
+    if (goal >= 0 && goal != position)
+        pixels = (goal < position ? -1 : 1) * Uniform(1, 150);
+    Move move;
+    move.text = "drag " + std::string(BarName(bar)) + "'s thumb by " + std::to_string(pixels) + At(point) + " on " +
+                (hit ? hit->objectName().toStdString() : "nothing");
+    move.answers = hit == widget ? AfterDrag(bar, pixels, before) : std::vector<Observed>{before};
+    if (!hit)
+        return move;
+    // The press grabs the mouse: the moves and the release go to the same
+    // widget wherever the pointer is.
+    const QPoint start = hit->mapFrom(&form, point);
+    QTest::mousePress(hit, Qt::LeftButton, {}, start);
+    const int moves = Uniform(1, 3);
+    for (int i = 1; i <= moves; ++i)
+        QTest::mouseMove(hit, start + QPoint(0, pixels * i / moves));
+    QTest::mouseRelease(hit, Qt::LeftButton, {}, start + QPoint(0, pixels));
+    return move;
+}
+
+Move WindowPlayer::ClickOnBar(TKRN05f1& form, const Observed& before)
+{
+    const ScrollBar bar = Bars[Uniform(0, 2)];
+    ControlScrollBar* widget = BarWidget(form, bar);
+    constexpr QStyle::SubControl parts[] = {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine,
+                                            QStyle::SC_ScrollBarSubPage, QStyle::SC_ScrollBarAddPage,
+                                            QStyle::SC_ScrollBarSlider};
+    const QRect part = PartOf(widget, parts[Uniform(0, 4)]);
+    const QPoint local = part.isEmpty() ? widget->rect().center() : part.center();
+    const QPoint point = widget->mapTo(&form, local);
+    return ClickAt(form, before, point, std::string("click ") + BarName(bar) + At(point));
+}
+
+Move WindowPlayer::ClickOk(TKRN05f1& form, const Observed& before)
+{
+    std::vector<OkButton*> shown;
+    for (OkButton* button : {form.BitBtn1, form.BitBtnDied})
+        if (button->isVisible())
+            shown.push_back(button);
+    if (shown.empty())
+        return ClickOnBoard(form, before);
+    OkButton* button = shown[Uniform(0, static_cast<int>(shown.size()) - 1)];
+    const QPoint local(Uniform(2, button->width() - 3), Uniform(2, button->height() - 3));
+    const QPoint point = button->mapTo(&form, local);
+    QWidget* hit = form.childAt(point);
+    Move move = ClickAt(form, before, point, "click " + button->objectName().toStdString() + At(point));
+    // Each OK button lies above its own notice; only the wreck notice, made
+    // later, may cover the About OK.
+    const bool mayBeCovered = button == form.BitBtn1 && before.run.noticeMemo;
+    if (hit != button && !mayBeCovered)
+        move.fault = button->objectName().toStdString() + " is shown but covered by " +
+                     (hit ? hit->objectName().toStdString() : "nothing");
+    return move;
+}
+
+Move WindowPlayer::ClickOnBoard(TKRN05f1& form, const Observed& before)
+{
+    const QPoint point(Uniform(0, form.width() - 1), Uniform(0, form.height() - 1));
+    return ClickAt(form, before, point, "click" + At(point));
+}
+
+Move WindowPlayer::PassDays(TKRN05f1& form)
+{
+    const int days = intent_ == Intent::Overheat || intent_ == Intent::ShutDown ? Uniform(1, 30) : Uniform(1, 5);
+    Move move;
+    move.text = std::to_string(days) + " timer periods pass";
+    // An 800 ms day would take the run hours: the timer's firings are brought
+    // forward, each one only while the timer is on, as the timer would fire.
+    // A message box takes the keyboard for a moment: the player stops to
+    // read it and goes on once the window has it back.
+    try {
+        for (int day = 0; day < days && form.Timer1->Enabled() && QApplication::activeWindow() == &form; ++day)
+            emit form.Timer1->OnTimer();
+    } catch (const std::exception& e) {
+        move.fault = std::string("an exception escaped a day: ") + e.what();
+    }
+    return move;
+}
+
+Move WindowPlayer::Wait()
+{
+    const int milliseconds = Uniform(0, 4);
+    if (milliseconds == 0)
+        QApplication::processEvents();
+    else
+        QTest::qWait(milliseconds);
+    Move move;
+    move.text = "wait " + std::to_string(milliseconds) + " ms";
+    move.waited = true;
+    return move;
+}
+
+Move WindowPlayer::JumpToNearMilestone(TKRN05f1& form, const Observed& before)
+{
+    plant::PlantState& s = form.Plant().state;
+    std::int32_t target = (s.DayNo / 150 + Uniform(1, 4)) * 150 - Uniform(1, 3);
+    if (target <= s.DayNo)
+        target += 150;
+    Move move;
+    move.text = "jump DayNo from " + std::to_string(s.DayNo) + " to " + std::to_string(target);
+    s.DayNo = target;
+    Observed after = before;
+    after.dayNo = target;
+    move.answers = {after};
+    return move;
+}
+
+}  // namespace monkey
