@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "about_text.h"
+#include "memo_texts.h"
 #include "exception_message.h"
 #include "kb73swp.h"
 #include "range_error.h"
@@ -57,7 +57,7 @@ void Describe(QWidget* widget, const char* name, const char* description = nullp
         widget->setAccessibleDescription(QLatin1String(description));
 }
 
-void Warning(QLabel* label, const char* name, const char* description)
+void MakeWarning(QLabel* label, const char* name, const char* description)
 {
     SetTextColour(label, Red);
     SetBold(label);
@@ -65,7 +65,7 @@ void Warning(QLabel* label, const char* name, const char* description)
     Describe(label, name, description);
 }
 
-void Limit(QLabel* label, const char* name)
+void MakeLimit(QLabel* label, const char* name)
 {
     SetTextColour(label, Yellow);
     SetBold(label);
@@ -82,6 +82,7 @@ TKRN05f1::TKRN05f1()
     CreateBoard();
     CreateMenu();
     Timer1 = new DayTimer(800, this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
     ConnectHandler(Timer1, &DayTimer::OnTimer, &TKRN05f1::Timer1Timer);
     Timer1->SetEnabled(true);
     resize(ClientWidth, ClientHeight + MainMenu1->sizeHint().height());
@@ -110,9 +111,9 @@ void TKRN05f1::CreateBoard()
     palette.setColor(QPalette::WindowText, Black);
     Board->setPalette(palette);
     Board->setAutoFillBackground(true);
-    // One font for the whole window, menu included: the platform's own
-    // sans-serif face at the height the layout was drawn for. Each further
-    // face or size would cost a font look-up at start-up.
+    // One face for the whole window, menu included: the platform's own
+    // sans-serif at the height the layout was drawn for, bold where marked.
+    // Each further face or size would cost a font look-up at start-up.
     QFont font;
     font.setPixelSize(13);
     setFont(font);
@@ -128,7 +129,7 @@ void TKRN05f1::CreateBoard()
     AvgPwr = NewLabel(Board, "AvgPwr", 64, 96, "   -");
     Describe(AvgPwr, "Average power", "Average power over the days of this game");
     TxtWrnC = NewLabel(Board, "TxtWrnC", 392, 168, "Too High !");
-    Warning(TxtWrnC, "Power warning", "Shown while the power is over its limit");
+    MakeWarning(TxtWrnC, "Power warning", "Shown while the power is over its limit");
     TxtResLiq = NewLabel(Board, "TxtResLiq", 192, 296, "<--  Reserve  -->");
     TxtResLiq2 = NewLabel(Board, "TxtResLiq2", 192, 312, " Liquid  in Loop");
     ResL1 = NewLabel(Board, "ResL1", 152, 296, "ResL1");
@@ -136,7 +137,7 @@ void TKRN05f1::CreateBoard()
     ResL2 = NewLabel(Board, "ResL2", 312, 296, "ResL2");
     Describe(ResL2, "Loop 2 reserve", "Reserve liquid left in loop 2, in tens");
     Label3 = NewLabel(Board, "Label3", 361, 147, "2000");
-    Limit(Label3, "Power limit");
+    MakeLimit(Label3, "Power limit");
     P2V = NewLabel(Board, "P2V", 328, 40, "P2V");
     Describe(P2V, "Pump 2 speed", "Speed of pump 2, 0 to 100");
     P1V = NewLabel(Board, "P1V", 184, 40, "P1V");
@@ -161,9 +162,9 @@ void TKRN05f1::CreateBoard()
     Describe(TtureA, "Reactor temperature", "Reactor temperature");
     TxtRea = NewLabel(Panel1, "TxtRea", 16, 80, "Reactor");
     TxtWrnA = NewLabel(Panel1, "TxtWrnA", 16, 64, "Too Hot");
-    Warning(TxtWrnA, "Reactor warning", "Shown while the reactor is over its limit");
+    MakeWarning(TxtWrnA, "Reactor warning", "Shown while the reactor is over its limit");
     Label1 = NewLabel(Panel1, "Label1", 24, 32, "800");
-    Limit(Label1, "Reactor limit");
+    MakeLimit(Label1, "Reactor limit");
 
     Panel2 = Placed(new BevelPanel(Board), "Panel2", 176, 192, 129, 97);
     Describe(Panel2, "Heat exchanger");
@@ -175,9 +176,9 @@ void TKRN05f1::CreateBoard()
     Describe(TTureB2, "Heat exchanger loop 2 temperature", "Heat exchanger temperature, loop 2 side");
     TxtHE = NewLabel(Panel2, "TxtHE", 16, 80, "Heat Exchanger");
     TxtWrnB = NewLabel(Panel2, "TxtWrnB", 40, 64, "Too Hot");
-    Warning(TxtWrnB, "Heat exchanger warning", "Shown while the heat exchanger is over its limit");
+    MakeWarning(TxtWrnB, "Heat exchanger warning", "Shown while the heat exchanger is over its limit");
     Label2 = NewLabel(Panel2, "Label2", 56, 32, "500");
-    Limit(Label2, "Heat exchanger limit");
+    MakeLimit(Label2, "Heat exchanger limit");
 
     Panel3 = Placed(new BevelPanel(Board), "Panel3", 336, 192, 73, 65);
     Describe(Panel3, "Turbine");
@@ -194,10 +195,10 @@ void TKRN05f1::CreateBoard()
     TxtCool = NewLabel(Panel4, "TxtCool", 8, 56, "Cooling");
     TxtTower = NewLabel(Panel4, "TxtTower", 8, 72, "Tower");
     TxtWrnD = NewLabel(Panel4, "TxtWrnD", 8, 44, "Too Hot");
-    Warning(TxtWrnD, "Cooling tower warning", "Shown while the cooling tower is over its limit");
+    MakeWarning(TxtWrnD, "Cooling tower warning", "Shown while the cooling tower is over its limit");
     // The label reads 300; the check itself uses 200.
     Label4 = NewLabel(Panel4, "Label4", 16, 28, "300");
-    Limit(Label4, "Cooling tower limit");
+    MakeLimit(Label4, "Cooling tower limit");
 
     memAbout = Placed(new Memo(AboutText, Board), "memAbout", 192, 344, 129, 49);
     SetBold(memAbout);
@@ -250,13 +251,13 @@ void TKRN05f1::FormCreate()
 
 void TKRN05f1::Timer1Timer() { plant_.Timer1Timer(); }
 
-void TKRN05f1::Pump1Change() { PumpChange(Pump1, P1V); }
+void TKRN05f1::Pump1Change() { PumpChange(plant::ScrollBar::Pump1, P1V); }
 
-void TKRN05f1::Pump2Change() { PumpChange(Pump2, P2V); }
+void TKRN05f1::Pump2Change() { PumpChange(plant::ScrollBar::Pump2, P2V); }
 
-void TKRN05f1::PumpChange(ControlScrollBar* pump, AutoSizeLabel* readout)
+void TKRN05f1::PumpChange(plant::ScrollBar pump, AutoSizeLabel* readout)
 {
-    const std::uint8_t speed = plant::ToByte(100 - pump->value());
+    const std::uint8_t speed = plant::ToByte(plant::Setting(*this, pump));
     SetTextColour(readout, speed > 89 ? Yellow : Black);
     readout->SetCaption(QString::number(speed));
 }

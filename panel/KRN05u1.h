@@ -116,7 +116,7 @@ private:
     void CreateBoard();
     void CreateMenu();
     ControlScrollBar* Bar(plant::ScrollBar bar) const;
-    void PumpChange(ControlScrollBar* pump, AutoSizeLabel* readout);
+    void PumpChange(plant::ScrollBar pump, AutoSizeLabel* readout);
 
     // An exception a handler raises is shown and stops there: unwinding
     // through Qt's signal delivery is not defined.

@@ -3,8 +3,8 @@
 #include <QLabel>
 
 // A label that sizes itself to its text in its font, keeping its top-left
-// corner, so a readout whose text grows is never clipped. The board has no layout, so a
-// resize touches only the label itself.
+// corner, so a readout whose text grows is never clipped. The board has no
+// layout, so a resize touches only the label itself.
 class AutoSizeLabel : public QLabel {
 public:
     AutoSizeLabel(const QString& text, QWidget* parent);

@@ -2,7 +2,6 @@
 
 DayTimer::DayTimer(int interval, QObject* parent) : QObject(parent)
 {
-    setObjectName(QStringLiteral("Timer1"));
     timer_.setInterval(interval);
     connect(&timer_, &QTimer::timeout, this, &DayTimer::OnTimer);
 }

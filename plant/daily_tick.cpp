@@ -67,7 +67,7 @@ void Plant::Timer1Timer()
 
     if (s.WasRunning && P1 == 0 && P2 == 0 && s.TempA < 100 && s.TempB1 < 100 && s.TempB2 < 100 &&
         s.TempC < 100 && s.TempD < 100) {
-        // Cleared before the box so that the message comes once per run.
+        // Once per run of the plant: it comes again only after a restart.
         s.WasRunning = false;
         ShowMessageWithTimerOff("Well done... shut down.");
     }

@@ -79,7 +79,6 @@ private slots:
         QTest::qWait(30);
         QCOMPARE(firings, before);
         QVERIFY(!timer.Enabled());
-        QCOMPARE(timer.objectName(), QStringLiteral("Timer1"));
     }
 
     void aMessageIsAModalBoxWithOneOkCentredOnTheScreen()

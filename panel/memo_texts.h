@@ -2,6 +2,8 @@
 
 #include <QString>
 
+// The texts of the two memos.
+
 // The About memo: twenty lines, paragraphs split by empty lines, each short
 // enough for the enlarged memo without wrapping.
 inline const QString AboutText = QStringLiteral(
@@ -14,8 +16,8 @@ inline const QString AboutText = QStringLiteral(
     "\n"
     "The limits: reactor 800, heat exchanger 500, power\n"
     "2000, cooling tower 200. A day over a limit shows a red\n"
-    "warning and drains 10 units of reserve liquid from its\n"
-    "loop. When a loop runs dry, the plant is wrecked.\n"
+    "warning and drains 10 units of reserve liquid from each\n"
+    "loop the station sits in. When one runs dry: wrecked.\n"
     "\n"
     "To shut down safely, pull the rods down and keep both\n"
     "pumps running until every temperature is below 100;\n"
