@@ -94,6 +94,21 @@ private slots:
                  qPrintable(QStringLiteral("%1,%2").arg(shown.offCentre.x()).arg(shown.offCentre.y())));
     }
 
+    // A day can show the shut-down and the milestone box one after the other;
+    // the second opens before the first has handed the keyboard back.
+    void theKeyboardComesBackToTheWindowAfterTwoBoxesInARow()
+    {
+        QWidget window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        MessageCatcher catcher;
+        ShowMessage(QStringLiteral("first"));
+        ShowMessage(QStringLiteral("second"));
+        QCOMPARE(catcher.Texts(), QStringList({QStringLiteral("first"), QStringLiteral("second")}));
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+    }
+
     void anExceptionSkipsTheRestOfTheHandlerAndIsShown_data()
     {
         QTest::addColumn<bool>("throws");
