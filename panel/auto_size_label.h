@@ -9,6 +9,7 @@ class AutoSizeLabel : public QLabel {
 public:
     AutoSizeLabel(const QString& text, QWidget* parent);
 
+    // A text the label already shows changes nothing.
     void SetCaption(const QString& text);
 
 protected:
