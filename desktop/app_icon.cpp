@@ -126,7 +126,11 @@ QImage DrawAppIcon(int size)
 
 namespace {
 
-constexpr int kLargestWindowIcon = 64;
+// The sizes handed to the window system, each drawn as the window opens: a
+// title bar's 16 pixels, and 32 for a scale factor of 2 or a window manager
+// that shows the window icon larger. Task bars and switchers mostly take the
+// theme icon the desktop entry names.
+constexpr std::array kWindowIconSizes{16, 32};
 
 // Draws a size the first time it is asked for and keeps it, so that start-up
 // pays only for the sizes the platform actually uses.
@@ -134,17 +138,12 @@ class AppIconEngine final : public QIconEngine {
 public:
     QIconEngine* clone() const override { return new AppIconEngine(*this); }
 
-    // The window system is handed every size listed here when the window
-    // opens. Title and task bars use the small ones and larger views take the
-    // theme icon, while drawing and sending 128 and 256 too would cost several
-    // milliseconds more before the first frame. Any other size is still drawn
-    // when asked for.
+    // Any size not listed is still drawn when asked for.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> sizes;
-        for (int n : kAppIconSizes)
-            if (n <= kLargestWindowIcon)
-                sizes.append(QSize(n, n));
+        for (int n : kWindowIconSizes)
+            sizes.append(QSize(n, n));
         return sizes;
     }
 

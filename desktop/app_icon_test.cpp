@@ -85,11 +85,11 @@ TEST(DrawAppIcon, ShowsTheDomeTowerAndSteamInTheirPlacesEvenAtSixteenPixels)
     }
 }
 
-TEST(AppIcon, OffersOnlyTheSmallSizesToTheWindowSystem)
+TEST(AppIcon, OffersOnlyTheTitleBarSizesToTheWindowSystem)
 {
-    // Every size offered is drawn when the window opens, so a large one here
-    // slows start-up.
-    const QList<QSize> expected{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+    // Every size offered is drawn when the window opens, so each one more
+    // here slows start-up.
+    const QList<QSize> expected{{16, 16}, {32, 32}};
     EXPECT_EQ(AppIcon().availableSizes(), expected);
 }
 
