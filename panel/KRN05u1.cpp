@@ -5,6 +5,7 @@
 
 #include "memo_texts.h"
 #include "exception_message.h"
+#include "frame_pacer.h"
 #include "kb73swp.h"
 #include "range_error.h"
 #include "stored_caption.h"
@@ -79,6 +80,7 @@ TKRN05f1::TKRN05f1()
     KRN05f1 = this;
     setObjectName(QStringLiteral("KRN05f1"));
     setWindowTitle(QStringLiteral("KRN05f1"));
+    new FramePacer(this);
     CreateBoard();
     CreateMenu();
     Timer1 = new DayTimer(800, this);

@@ -1,6 +1,6 @@
 // The layer between the game and Qt: the day timer's Enabled and Interval,
-// the message box, exceptions shown instead of ending the program, and
-// labels that grow with their text.
+// the message box, exceptions shown instead of ending the program, labels
+// that grow with their text, and repaints held to one a frame.
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
@@ -11,10 +11,30 @@
 #include "auto_size_label.h"
 #include "day_timer.h"
 #include "exception_message.h"
+#include "frame_pacer.h"
 #include "game_driver.h"
 #include "message_catcher.h"
 #include "show_message.h"
 #include "test_main.h"
+
+// The text of a label each time it is painted.
+class PaintedTexts : public QObject {
+public:
+    explicit PaintedTexts(QLabel& label) : label_(label) { label.installEventFilter(this); }
+
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            texts << label_.text();
+        return false;
+    }
+
+private:
+    QLabel& label_;
+};
 
 class Platform : public QObject {
     Q_OBJECT
@@ -176,6 +196,34 @@ private slots:
         QVERIFY(label.width() >= label.fontMetrics().horizontalAdvance(wide));
         label.SetCaption(QStringLiteral("7"));
         QCOMPARE(label.width(), narrow);
+    }
+
+    void aWindowRepaintsAtMostOnceAFrameAndAlwaysShowsTheLatestText()
+    {
+        QWidget window;
+        new FramePacer(&window);
+        AutoSizeLabel label(QStringLiteral("0"), &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const double frameMs = 1000.0 / window.screen()->refreshRate();
+        QTest::qWait(static_cast<int>(2 * frameMs));
+        PaintedTexts painted(label);
+
+        // After a quiet frame a change is painted at once.
+        label.SetCaption(QStringLiteral("quiet"));
+        QCoreApplication::processEvents();
+        QCOMPARE(painted.texts, QStringList{QStringLiteral("quiet")});
+
+        // A change every millisecond, as at the fastest day timer.
+        QElapsedTimer clock;
+        clock.start();
+        for (int n = 0; clock.elapsed() < 300; ++n) {
+            label.SetCaption(QString::number(n));
+            QTest::qWait(1);
+        }
+        const double elapsedMs = static_cast<double>(clock.elapsed());
+        QTRY_COMPARE(painted.texts.last(), label.text());
+        QVERIFY2(painted.texts.size() <= elapsedMs / frameMs + 2, qPrintable(QString::number(painted.texts.size())));
     }
 };
 
