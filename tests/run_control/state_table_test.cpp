@@ -111,16 +111,17 @@ TEST_P(StateTable, CommandLeadsToItsState)
     const int before = g.run.Plant().state.DayNo;
     g.Advance(1600);
     const int days = g.run.Plant().state.DayNo - before;
-    if (r.days == Many)
+    if (r.days == Many) {
         EXPECT_GT(days, 1000);
-    else
+    } else {
         EXPECT_EQ(days, r.days);
-    // A single step, or a day that finds an empty reserve, stops the timer again.
-    if (r.days == 1)
-        EXPECT_FALSE(g.run.Timer1.Enabled());
-    // Only the 1 ms days get as far as a milestone.
-    if (r.days != Many)
+        // Only the 1 ms days get as far as a milestone.
         EXPECT_TRUE(g.panel.messages.empty());
+    }
+    // A single step, or a day that finds an empty reserve, stops the timer again.
+    if (r.days == 1) {
+        EXPECT_FALSE(g.run.Timer1.Enabled());
+    }
 }
 
 using S = State;

@@ -297,52 +297,52 @@ struct Breakage {
 TEST_F(BrokenRuleCheck, NamesEachWayADayCanGoWrong)
 {
     const Breakage breakages[] = {
-        {"RodSum drifts from RodHist", [](auto& s, auto&, auto& seen, auto&) { ++s.RodSum; }, Rule::RodSumIsSumOfRodHist},
-        {"RodIdx runs on to 4", [](auto& s, auto&, auto& seen, auto&) { s.RodIdx = 4; }, Rule::RodIdxIsZeroToThree},
+        {"RodSum drifts from RodHist", [](auto& s, auto&, auto&, auto&) { ++s.RodSum; }, Rule::RodSumIsSumOfRodHist},
+        {"RodIdx runs on to 4", [](auto& s, auto&, auto&, auto&) { s.RodIdx = 4; }, Rule::RodIdxIsZeroToThree},
         {"DayNo wraps to 0",
-         [](auto& s, auto& d, auto& seen, auto&) {
+         [](auto& s, auto& d, auto&, auto&) {
              s.DayNo = 0;
              d.SetCaption(Readout::Day, "0");
          },
          Rule::DayNoIsAtLeastOne},
         {"Reserve1 drained by 5",
-         [](auto& s, auto& d, auto& seen, auto&) {
+         [](auto& s, auto& d, auto&, auto&) {
              s.Reserve1 = 175;
              d.SetCaption(Readout::ResL1, "17");
          },
          Rule::ReserveIsWholeTensUpTo200},
         {"Reserve2 filled past 200",
-         [](auto& s, auto& d, auto& seen, auto& before) {
+         [](auto& s, auto& d, auto&, auto& before) {
              s.Reserve2 = before.reserve2 = 210;
              d.SetCaption(Readout::ResL2, "21");
          },
          Rule::ReserveIsWholeTensUpTo200},
-        {"Reserve1 rises without a new game", [](auto&, auto&, auto& seen, auto& before) { before.reserve1 = 170; },
+        {"Reserve1 rises without a new game", [](auto&, auto&, auto&, auto& before) { before.reserve1 = 170; },
          Rule::ReserveOnlyFalls},
         {"the reactor warned at exactly 800",
-         [](auto& s, auto& d, auto& seen, auto&) {
+         [](auto& s, auto& d, auto&, auto&) {
              s.TempA = 800;
              d.SetCaption(Readout::TtureA, "800");
          },
          Rule::ReactorWarningShowsExactlyOver800},
-        {"the reactor over 800 not warned", [](auto&, auto& d, auto& seen, auto&) { d.SetWarningVisible(Warning::TxtWrnA, false); },
+        {"the reactor over 800 not warned", [](auto&, auto& d, auto&, auto&) { d.SetWarningVisible(Warning::TxtWrnA, false); },
          Rule::ReactorWarningShowsExactlyOver800},
-        {"a cool heat exchanger warned", [](auto&, auto& d, auto& seen, auto&) { d.SetWarningVisible(Warning::TxtWrnB, true); },
+        {"a cool heat exchanger warned", [](auto&, auto& d, auto&, auto&) { d.SetWarningVisible(Warning::TxtWrnB, true); },
          Rule::HeatExchangerWarningShowsExactlyOver500},
         {"power of 2001 not warned",
-         [](auto& s, auto& d, auto& seen, auto&) {
+         [](auto& s, auto& d, auto&, auto&) {
              s.CurPower = 2001;
              d.SetCaption(Readout::PwrNow, "2001");
          },
          Rule::PowerWarningShowsExactlyOver2000},
         {"a cooling tower at 250 held to the 300 on its label",
-         [](auto& s, auto& d, auto& seen, auto&) {
+         [](auto& s, auto& d, auto&, auto&) {
              s.TempD = 250;
              d.SetCaption(Readout::TtureD, "250");
          },
          Rule::CoolingTowerWarningShowsExactlyOver200},
         {"the wreck notice over full reserves",
-         [](auto&, auto& d, auto& seen, auto&) { d.ShowWreckNotice(plant::WreckNoticePlace); },
+         [](auto&, auto& d, auto&, auto&) { d.ShowWreckNotice(plant::WreckNoticePlace); },
          Rule::WreckNoticeShowsExactlyWhenAReserveIsEmpty},
         {"an empty reserve without the wreck notice",
          [](auto& s, auto& d, auto& seen, auto&) {
@@ -351,30 +351,30 @@ TEST_F(BrokenRuleCheck, NamesEachWayADayCanGoWrong)
              seen.timerOn = false;
          },
          Rule::WreckNoticeShowsExactlyWhenAReserveIsEmpty},
-        {"a readout with a leading zero", [](auto&, auto& d, auto& seen, auto&) { d.SetCaption(Readout::TtureC, "015"); },
+        {"a readout with a leading zero", [](auto&, auto& d, auto&, auto&) { d.SetCaption(Readout::TtureC, "015"); },
          Rule::ReadoutShowsItsValue},
         {"a wrapped, negative average rounded down instead of toward zero",
-         [](auto& s, auto& d, auto& seen, auto&) {
+         [](auto& s, auto& d, auto&, auto&) {
              s.PowerSum = -17;
              d.SetCaption(Readout::AvgPwr, "-3");
          },
          Rule::ReadoutShowsItsValue},
         {"a reserve readout in units instead of tens",
-         [](auto&, auto& d, auto& seen, auto&) { d.SetCaption(Readout::ResL1, "180"); }, Rule::ReadoutShowsItsValue},
+         [](auto&, auto& d, auto&, auto&) { d.SetCaption(Readout::ResL1, "180"); }, Rule::ReadoutShowsItsValue},
         {"a message box up while the timer runs",
-         [](auto&, auto& d, auto& seen, auto&) { seen.messages.push_back({"Well done... shut down.", run::MessageKind::Message, true}); },
+         [](auto&, auto&, auto& seen, auto&) { seen.messages.push_back({"Well done... shut down.", run::MessageKind::Message, true}); },
          Rule::TimerIsOffWhileAMessageIsUp},
         {"an error box at the end of the day",
          [](auto&, auto&, auto& seen, auto&) {
              seen.messages.push_back({"Division by zero", run::MessageKind::Error, false});
          },
          Rule::NoErrorIsShown},
-        {"the timer left off on an ordinary day", [](auto&, auto& d, auto& seen, auto&) { seen.timerOn = false; },
+        {"the timer left off on an ordinary day", [](auto&, auto&, auto& seen, auto&) { seen.timerOn = false; },
          Rule::TimerStopsExactlyForAStepOrAWreck},
-        {"a single step that leaves the timer on", [](auto& s, auto&, auto& seen, auto&) { s.SingleStepping = true; },
+        {"a single step that leaves the timer on", [](auto& s, auto&, auto&, auto&) { s.SingleStepping = true; },
          Rule::TimerStopsExactlyForAStepOrAWreck},
         {"a message box that leaves the timer off",
-         [](auto&, auto& d, auto& seen, auto&) {
+         [](auto&, auto&, auto& seen, auto&) {
              seen.messages.push_back({"Well done... shut down.", run::MessageKind::Message, false});
              seen.timerOn = false;
          },
