@@ -24,7 +24,7 @@ namespace {
 // Set once the benchmark has started itself again under xvfb-run.
 constexpr const char* UnderXvfb = "KELVARA_BENCH_UNDER_XVFB";
 
-constexpr int FrameRounds = 11;
+constexpr int FrameRounds = 31;
 constexpr int PlayRounds = 5;
 constexpr double PlaySeconds = 2;
 constexpr double IdleSeconds = 5;
@@ -162,7 +162,7 @@ int main(int argc, char** argv)
     DayCostReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    std::printf("\nMeasuring the window on %s; about a minute.\n", platform.description.c_str());
+    std::printf("\nMeasuring the window, for about 50 seconds.\n");
     std::fflush(stdout);
     const std::string dir = self.substr(0, self.rfind('/') + 1);
     const std::string game = dir + "kelvara-bench-game";
@@ -211,8 +211,9 @@ int main(int argc, char** argv)
     Plain("CPU time running at 800 ms for 5 s", Figure(idle, "running_cpu_ms"), "ms");
     Plain("one plant day, headless", reporter.ns, "ns");
 
+    std::printf("\nMeasured on %s.\n", platform.description.c_str());
     std::printf(
-        "\nbare: a standalone Qt Widgets program whose main window has the game's menu and size; for days per\n"
+        "bare: a standalone Qt Widgets program whose main window has the game's menu and size; for days per\n"
         "second a bare 1 ms QTimer, for CPU per day the same timer rewriting ten QLabels a tick.\n"
         "First frame: from the process start until the frame is painted and taken in by the window system.\n"
         "Medians of %d alternate runs of each (first frame, memory) and of %d alternate %.0f s runs (days).\n"
