@@ -165,7 +165,7 @@ private slots:
             const QList<QWidget*> siblings = form->Board->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
             const qsizetype at = siblings.indexOf(windowed);
             for (qsizetype i = at + 1; i < siblings.size(); ++i)
-                QVERIFY2(!dynamic_cast<AutoSizeLabel*>(siblings[i]),
+                QVERIFY2(!qobject_cast<AutoSizeLabel*>(siblings[i]),
                          qPrintable(siblings[i]->objectName() + " over " + windowed->objectName()));
         }
     }
