@@ -1,7 +1,5 @@
 #include "ok_button.h"
 
-#include <QApplication>
-
 #include "check_mark_icon.h"
 
 OkButton::OkButton(QWidget* parent) : QPushButton(QStringLiteral("OK"), parent)
@@ -28,7 +26,7 @@ bool IsDefaultButtonKey(const QKeyEvent& event)
 
 bool ClickDefaultButton(const QKeyEvent& event, std::initializer_list<OkButton*> buttons)
 {
-    if (!IsDefaultButtonKey(event) || qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
+    if (!IsDefaultButtonKey(event))
         return false;
     for (OkButton* button : buttons) {
         if (button->isVisible() && button->isEnabled()) {

@@ -21,6 +21,8 @@ protected:
 // Enter or Return with no Shift, Ctrl, Alt or Meta held.
 bool IsDefaultButtonKey(const QKeyEvent& event);
 
-// Clicks the first of the buttons that is visible and enabled, unless another
-// button holds the focus; returns whether one was clicked.
+// Clicks the first of the buttons that is visible and enabled; returns
+// whether one was clicked. A focused OK button has already taken its Enter,
+// and the window has no other button, so this sees only an Enter that no
+// button could take.
 bool ClickDefaultButton(const QKeyEvent& event, std::initializer_list<OkButton*> buttons);
