@@ -14,7 +14,7 @@ using driver::Press;
 namespace {
 
 enum class Look {
-    Plain,    // the window's text colour, not bold
+    Plain,  // the window's text colour, not bold
     Bold,
     Warning,  // red bold
     Limit,    // yellow bold
@@ -109,6 +109,7 @@ private slots:
         const char* const label = "AutoSizeLabel";
         const char* const panel = "BevelPanel";
         const char* const bar = "ControlScrollBar";
+        const char* const menu = "&Quit|&New|&Pause|&Resume|&Single Step|&About";
         const struct {
             const char* name;
             const char* parent;
@@ -161,8 +162,7 @@ private slots:
             {"TxtWrnD", "Panel4", label, {8, 44, 0, 0}, "Too Hot", false, Look::Warning},
             // The cooling tower's limit is 200; its label reads 300.
             {"Label4", "Panel4", label, {16, 28, 0, 0}, "300", true, Look::Limit},
-            {"MainMenu1", "KRN05f1", "QMenuBar", {0, 0, 0, 0}, "&Quit|&New|&Pause|&Resume|&Single Step|&About", true,
-             Look::Plain},
+            {"MainMenu1", "KRN05f1", "QMenuBar", {0, 0, 0, 0}, menu, true, Look::Plain},
         };
         for (const auto& row : rows)
             QTest::newRow(row.name) << row.parent << row.type << row.place << row.text << row.shown
@@ -194,8 +194,8 @@ private slots:
         const bool bold = Look(look) != Look::Plain && Look(look) != Look::Control;
         QCOMPARE(widget->font().bold(), bold);
         const QColor colour = Look(look) == Look::Warning ? QColor(Qt::red)
-                              : Look(look) == Look::Limit  ? QColor(Qt::yellow)
-                                                           : form->Board->palette().color(QPalette::WindowText);
+                              : Look(look) == Look::Limit ? QColor(Qt::yellow)
+                                                          : form->Board->palette().color(QPalette::WindowText);
         if (qobject_cast<QLabel*>(widget))
             QCOMPARE(widget->palette().color(QPalette::WindowText), colour);
         if (Look(look) == Look::Control) {
