@@ -84,9 +84,17 @@ Platform ChoosePlatform(const std::string& self, int argc, char** argv)
 {
     const char* display = std::getenv("DISPLAY");
     const bool underXvfb = std::getenv(UnderXvfb) != nullptr;
+    if (display && *display && underXvfb) {
+        // A session of its own has no D-Bus session bus, and every Qt start
+        // would launch one through X, a wait as long as the bare window's
+        // whole start that hides part of the game's. A desktop has its bus
+        // running already.
+        setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null", 0);
+        return {"xcb", std::string("X11 (xcb) on an Xvfb started by xvfb-run, display ") + display +
+                           ", with no D-Bus session bus"};
+    }
     if (display && *display)
-        return {"xcb", underXvfb ? std::string("X11 (xcb) on an Xvfb started by xvfb-run, display ") + display
-                                 : std::string("X11 (xcb) on the X server of DISPLAY=") + display};
+        return {"xcb", std::string("X11 (xcb) on the X server of DISPLAY=") + display};
     if (!underXvfb && OnPath("xvfb-run")) {
         setenv(UnderXvfb, "1", 1);
         std::vector<std::string> words{"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", self};
