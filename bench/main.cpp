@@ -120,8 +120,7 @@ double Median(std::vector<double> values)
 std::string Format(double value, const char* unit)
 {
     char text[64];
-    std::snprintf(text, sizeof text, value >= 100 ? "%.0f %s" : value >= 10 ? "%.1f %s" : "%.3f %s", value,
-                  unit);
+    std::snprintf(text, sizeof text, value >= 100 ? "%.0f %s" : value >= 10 ? "%.1f %s" : "%.3f %s", value, unit);
     return text;
 }
 
@@ -137,8 +136,8 @@ void Ratio(const char* figure, double game, double bare, const char* unit, bool 
     const bool met = atMost ? ratio <= goal : ratio >= goal;
     char goalText[16];
     std::snprintf(goalText, sizeof goalText, "%s %.2f", atMost ? "<=" : ">=", goal);
-    std::printf("%-44s %-12s %-12s %-7.3f %-9s %s\n", figure, Format(game, unit).c_str(),
-                Format(bare, unit).c_str(), ratio, goalText, met ? "yes" : "NO");
+    std::printf("%-44s %-12s %-12s %-7.3f %-9s %s\n", figure, Format(game, unit).c_str(), Format(bare, unit).c_str(),
+                ratio, goalText, met ? "yes" : "NO");
 }
 
 void Plain(const char* figure, double game, const char* unit, const char* goal = nullptr, bool met = false)

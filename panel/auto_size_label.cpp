@@ -62,10 +62,7 @@ void AutoSizeLabel::SetCaption(const QString& text)
 
 // One line of plain text, no frame or margin: its advance and the font's
 // height. (QLabel's own size hint lays the text out three times over.)
-void AutoSizeLabel::Fit()
-{
-    resize(TextWidths::Instance().Of(text(), font()), fontMetrics().height());
-}
+void AutoSizeLabel::Fit() { resize(TextWidths::Instance().Of(text(), font()), fontMetrics().height()); }
 
 void AutoSizeLabel::changeEvent(QEvent* event)
 {
