@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -82,20 +83,11 @@ struct Platform {
 // the first frame is only measured in full under X.
 Platform ChoosePlatform(const std::string& self, int argc, char** argv)
 {
-    const char* display = std::getenv("DISPLAY");
+    const bool hasDisplay = std::getenv("DISPLAY") && *std::getenv("DISPLAY");
     const bool underXvfb = std::getenv(UnderXvfb) != nullptr;
-    if (display && *display && underXvfb) {
-        // A session of its own has no D-Bus session bus, and every Qt start
-        // would launch one through X, a wait as long as the bare window's
-        // whole start that hides part of the game's. A desktop has its bus
-        // running already.
-        setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null", 0);
-        return {"xcb", std::string("X11 (xcb) on an Xvfb started by xvfb-run, display ") + display +
-                           ", with no D-Bus session bus"};
-    }
-    if (display && *display)
-        return {"xcb", std::string("X11 (xcb) on the X server of DISPLAY=") + display};
-    if (!underXvfb && OnPath("xvfb-run")) {
+    if (hasDisplay && !underXvfb)
+        return {"xcb", std::string("X11 (xcb) on the X server of DISPLAY=") + std::getenv("DISPLAY")};
+    if (!hasDisplay && !underXvfb && OnPath("xvfb-run")) {
         setenv(UnderXvfb, "1", 1);
         std::vector<std::string> words{"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", self};
         words.insert(words.end(), argv + 1, argv + argc);
@@ -106,9 +98,17 @@ Platform ChoosePlatform(const std::string& self, int argc, char** argv)
         execvp("xvfb-run", args.data());
         std::perror("kelvara-bench: xvfb-run");
     }
+    // A session of its own has no D-Bus session bus, and every Qt start
+    // would try to launch one, under X a wait as long as the bare window's
+    // whole start that hides part of the game's. A desktop has its bus
+    // running already.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null", 0);
+    if (hasDisplay)
+        return {"xcb", std::string("X11 (xcb) on an Xvfb started by xvfb-run, display ") + std::getenv("DISPLAY") +
+                           ", with no D-Bus session bus"};
     return {"offscreen",
-            "Qt's offscreen platform (no DISPLAY and no xvfb-run): the first frame leaves out the window "
-            "icon and the X server's work"};
+            "Qt's offscreen platform (no DISPLAY and no xvfb-run), with no D-Bus session bus: the first frame "
+            "leaves out the window icon and the X server's work"};
 }
 
 double Median(std::vector<double> values)
@@ -201,7 +201,7 @@ int main(int argc, char** argv)
 
     const ProbeRun idle = RunProbe(game, {"idle", std::to_string(IdleSeconds)});
     if (!runtimeDir.empty())
-        rmdir(runtimeDir.c_str());
+        std::filesystem::remove_all(runtimeDir);
 
     std::printf("\n");
     Header();
