@@ -25,7 +25,7 @@ namespace {
 // Set once the benchmark has started itself again under xvfb-run.
 constexpr const char* UnderXvfb = "KELVARA_BENCH_UNDER_XVFB";
 
-constexpr int FrameRounds = 31;
+constexpr int FrameRounds = 61;
 constexpr int PlayRounds = 5;
 constexpr double PlaySeconds = 2;
 constexpr double IdleSeconds = 5;
@@ -169,7 +169,7 @@ int main(int argc, char** argv)
     DayCostReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    std::printf("\nMeasuring the window, for about 50 seconds.\n");
+    std::printf("\nMeasuring the window, for about a minute.\n");
     std::fflush(stdout);
     const std::string dir = self.substr(0, self.rfind('/') + 1);
     const std::string game = dir + "kelvara-bench-game";
