@@ -15,6 +15,12 @@ namespace accessibility {
 
 namespace {
 
+// Where the line holding `offset` starts.
+int LineStart(const QString& text, int offset)
+{
+    return offset <= 0 ? 0 : int(text.lastIndexOf(QLatin1Char('\n'), offset - 1)) + 1;
+}
+
 // Text drawn as plain lines, read through the text interface: a screen
 // reader gets it whole, by line, word or character, and where each
 // character is on the screen. The caret is invisible: only a screen reader
@@ -87,7 +93,7 @@ public:
         const QString text = Text();
         if (offset < 0 || offset >= text.size())
             return {};
-        const int lineStart = int(text.lastIndexOf(QLatin1Char('\n'), offset - 1)) + 1;
+        const int lineStart = LineStart(text, offset);
         const int line = int(text.left(lineStart).count(QLatin1Char('\n')));
         const QString lineText = text.mid(lineStart).section(QLatin1Char('\n'), 0, 0);
         const QFontMetrics metrics = widget()->fontMetrics();
@@ -190,7 +196,7 @@ private:
     {
         const QString text = Text();
         const int caret = cursorPosition();
-        const int lineStart = int(text.lastIndexOf(QLatin1Char('\n'), caret - 1)) + 1;
+        const int lineStart = LineStart(text, caret);
         const int next = int(text.indexOf(QLatin1Char('\n'), caret));
         const int lineEnd = next < 0 ? int(text.size()) : next;
         const bool ctrl = key.modifiers() & Qt::ControlModifier;
@@ -199,8 +205,8 @@ private:
         case Qt::Key_Right: return qMin(int(text.size()), caret + 1);
         case Qt::Key_Home: return ctrl ? 0 : lineStart;
         case Qt::Key_End: return ctrl ? int(text.size()) : lineEnd;
-        case Qt::Key_Up: return lineStart == 0 ? 0 : int(text.lastIndexOf(QLatin1Char('\n'), lineStart - 2)) + 1;
-        case Qt::Key_Down: return next < 0 ? lineStart : next + 1;
+        case Qt::Key_Up: return LineStart(text, lineStart - 1);
+        case Qt::Key_Down: return next < 0 ? caret : next + 1;
         default: return -1;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QApplication>
 #include <QList>
 #include <QMessageBox>
@@ -19,6 +20,8 @@ public:
         int buttons;
         bool timerEnabled;  // the day timer, while the box was up
         QPoint offCentre;   // from the centre of the screen
+        QAccessible::Role role;    // what a screen reader is told the box is
+        QString spokenText;        // and the text it reads from it
     };
 
     explicit MessageCatcher(const DayTimer* timer = nullptr) : timer_(timer)
@@ -45,8 +48,10 @@ private:
         if (!box || !box->isVisible())
             return;
         const QPoint screenCentre = box->screen()->geometry().center();
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
         messages.append({box->windowTitle(), box->text(), static_cast<int>(box->buttons().size()),
-                         timer_ && timer_->Enabled(), box->frameGeometry().center() - screenCentre});
+                         timer_ && timer_->Enabled(), box->frameGeometry().center() - screenCentre,
+                         accessible->role(), accessible->text(QAccessible::Value)});
         box->button(QMessageBox::Ok)->click();
     }
 
