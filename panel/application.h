@@ -8,6 +8,8 @@
 // is the net for the event functions, such as a key press. It also makes the
 // board's own controls known to a screen reader.
 class Application : public QApplication {
+    Q_OBJECT
+
 public:
     Application(int& argc, char** argv);
 

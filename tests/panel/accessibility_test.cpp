@@ -59,7 +59,7 @@ private slots:
     void init()
     {
         form = driver::StartGame();
-        catcher = std::make_unique<MessageCatcher>(form->Timer1);
+        catcher = std::make_unique<MessageCatcher>(&form->DayClock());
     }
 
     void cleanup()
@@ -183,7 +183,7 @@ private slots:
         const plant::ScrollBar which = bar == "Pump1"   ? plant::ScrollBar::Pump1
                                        : bar == "Pump2" ? plant::ScrollBar::Pump2
                                                         : plant::ScrollBar::Rods;
-        QCOMPARE(plant::Setting(*form, which), setting);
+        QCOMPARE(100 - form->Position(which), setting);
         QAccessibleInterface* accessible = Accessible(scrollBar);
         QCOMPARE(accessible->role(), QAccessible::ScrollBar);
         QAccessibleValueInterface* value = accessible->valueInterface();
@@ -369,13 +369,15 @@ private slots:
         form->Plant().state.DayNo = 149;
         Choose(Qt::Key_S);
         QTRY_COMPARE(catcher->messages.size(), 1);
-        form->ShowMessage("Range check error");
-        QCOMPARE(catcher->messages.size(), 2);
+        // The average power divides by the day number, here 0: an error box.
+        form->Plant().state.DayNo = -1;
+        Choose(Qt::Key_S);
+        QTRY_COMPARE(catcher->messages.size(), 2);
         for (const MessageCatcher::Shown& shown : catcher->messages) {
             QCOMPARE(shown.role, QAccessible::AlertMessage);
             QCOMPARE(shown.spokenText, shown.text);
         }
-        QCOMPARE(catcher->messages[1].text, QStringLiteral("Range check error"));
+        QCOMPARE(catcher->messages[1].text, QStringLiteral("Division by zero"));
         catcher->messages.clear();
     }
 };
