@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QMenuBar>
 #include <QPointer>
-#include <QSet>
 #include <QTimer>
 
 #include "accessible_controls.h"
@@ -95,7 +94,7 @@ bool IsNotice(const QWidget* widget)
 }
 
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>> DeclaredRelations(const QWidget* widget,
-                                                                              QAccessible::Relation match)
+                                                                             QAccessible::Relation match)
 {
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> found;
     for (const Related& related : Declarations().value(widget).relations)
@@ -122,10 +121,13 @@ void ShowNotice(QWidget* notice)
 void ReturnFocusAfterCommands(QMenuBar* menu)
 {
     // Queued, so that it follows the menu bar's own focus events.
-    QObject::connect(menu, &QMenuBar::triggered, menu, [] {
-        if (QWidget* focus = QApplication::focusWidget())
-            Send(focus, QAccessible::Focus);
-    }, Qt::QueuedConnection);
+    QObject::connect(
+        menu, &QMenuBar::triggered, menu,
+        [] {
+            if (QWidget* focus = QApplication::focusWidget())
+                Send(focus, QAccessible::Focus);
+        },
+        Qt::QueuedConnection);
 }
 
 void AnnounceOnceShown(QWidget* window, QWidget* notice)

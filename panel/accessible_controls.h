@@ -18,6 +18,6 @@ QAccessibleInterface* BoardControlInterface(const QString& className, QObject* o
 // The relations the board declares for `widget`, each as the other end and
 // what that end is to `widget`.
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>> DeclaredRelations(const QWidget* widget,
-                                                                              QAccessible::Relation match);
+                                                                             QAccessible::Relation match);
 
 }  // namespace accessibility

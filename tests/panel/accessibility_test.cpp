@@ -126,14 +126,22 @@ private slots:
         QTest::addColumn<int>("back");
         const int label = QAccessible::Label, labelled = QAccessible::Labelled;
         const int controller = QAccessible::Controller, controlled = QAccessible::Controlled;
-        QTest::newRow("Day: names the day") << "TxtDay" << "Day" << labelled << label;
-        QTest::newRow("Power Now: names the power") << "TxtPwrN" << "PwrNow" << labelled << label;
-        QTest::newRow("Average Power: names the average") << "TxtAvgPwr" << "AvgPwr" << labelled << label;
-        QTest::newRow("Reserve names loop 1's") << "TxtResLiq" << "ResL1" << labelled << label;
-        QTest::newRow("Reserve names loop 2's") << "TxtResLiq" << "ResL2" << labelled << label;
-        QTest::newRow("Liquid in Loop names loop 2's") << "TxtResLiq2" << "ResL2" << labelled << label;
-        QTest::newRow("pump 1 sets its speed") << "P1V" << "Pump1" << controller << controlled;
-        QTest::newRow("pump 2 sets its speed") << "P2V" << "Pump2" << controller << controlled;
+        QTest::newRow("Day: names the day") << "TxtDay"
+                                            << "Day" << labelled << label;
+        QTest::newRow("Power Now: names the power") << "TxtPwrN"
+                                                    << "PwrNow" << labelled << label;
+        QTest::newRow("Average Power: names the average") << "TxtAvgPwr"
+                                                          << "AvgPwr" << labelled << label;
+        QTest::newRow("Reserve names loop 1's") << "TxtResLiq"
+                                                << "ResL1" << labelled << label;
+        QTest::newRow("Reserve names loop 2's") << "TxtResLiq"
+                                                << "ResL2" << labelled << label;
+        QTest::newRow("Liquid in Loop names loop 2's") << "TxtResLiq2"
+                                                       << "ResL2" << labelled << label;
+        QTest::newRow("pump 1 sets its speed") << "P1V"
+                                               << "Pump1" << controller << controlled;
+        QTest::newRow("pump 2 sets its speed") << "P2V"
+                                               << "Pump2" << controller << controlled;
     }
 
     void captionsAndPumpSpeedsAreRelatedToWhatTheyDescribe()
@@ -241,7 +249,8 @@ private slots:
             QVERIFY(!accessible->editableTextInterface());
             int start = -1, end = -1;
             const QString third = accessible->textInterface()->textAtOffset(
-                memo->Text().indexOf('\n', memo->Text().indexOf('\n') + 1) + 1, QAccessible::LineBoundary, &start, &end);
+                memo->Text().indexOf('\n', memo->Text().indexOf('\n') + 1) + 1, QAccessible::LineBoundary, &start,
+                &end);
             QCOMPARE(third.trimmed(), memo->Text().split('\n')[2]);
         }
         QVERIFY(Accessible(form->memDied)->textInterface()->characterRect(0).isValid());
@@ -308,12 +317,18 @@ private slots:
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("text");
         using plant::Warning;
-        QTest::newRow("reactor") << "TxtWrnA" << int(Warning::TxtWrnA) << "Reactor warning" << "The reactor is over its limit" << "Too Hot";
+        QTest::newRow("reactor") << "TxtWrnA" << int(Warning::TxtWrnA) << "Reactor warning"
+                                 << "The reactor is over its limit"
+                                 << "Too Hot";
         QTest::newRow("heat exchanger") << "TxtWrnB" << int(Warning::TxtWrnB) << "Heat exchanger warning"
-                                        << "The heat exchanger is over its limit" << "Too Hot";
-        QTest::newRow("power") << "TxtWrnC" << int(Warning::TxtWrnC) << "Power warning" << "The power is over its limit" << "Too High !";
+                                        << "The heat exchanger is over its limit"
+                                        << "Too Hot";
+        QTest::newRow("power") << "TxtWrnC" << int(Warning::TxtWrnC) << "Power warning"
+                               << "The power is over its limit"
+                               << "Too High !";
         QTest::newRow("cooling tower") << "TxtWrnD" << int(Warning::TxtWrnD) << "Cooling tower warning"
-                                       << "The cooling tower is over its limit" << "Too Hot";
+                                       << "The cooling tower is over its limit"
+                                       << "Too Hot";
     }
 
     void warningsAreNoticesThatShowWhileOverTheLimit()

@@ -19,10 +19,10 @@ public:
         QString text;
         Qt::TextFormat format;
         int buttons;
-        bool clockRunning;  // the day timer's clock, while the box was up
-        QPoint offCentre;   // from the centre of the screen
-        QAccessible::Role role;    // what a screen reader is told the box is
-        QString spokenText;        // and the text it reads from it
+        bool clockRunning;       // the day timer's clock, while the box was up
+        QPoint offCentre;        // from the centre of the screen
+        QAccessible::Role role;  // what a screen reader is told the box is
+        QString spokenText;      // and the text it reads from it
     };
 
     explicit MessageCatcher(const QtClock* clock = nullptr) : clock_(clock)
