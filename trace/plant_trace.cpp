@@ -6,15 +6,16 @@
 //   new                start a new game, as the wreck notice's OK button does
 //   # ...              a comment; empty lines are skipped too
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cstddef>
-#include <cstdio>
 #include <cstring>
 #include <exception>
-#include <iostream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,8 +30,93 @@ using plant::ScrollBar;
 using plant::Warning;
 
 constexpr long MaxDays = 100000000;
+constexpr std::size_t MaxLineBytes = 4096;  // line end not counted
+constexpr int MaxWords = 4;
 
-// Days are formatted straight into one buffer, written out in large blocks.
+// ---- Standard input, output and error, through the system calls ----
+
+struct ReadError {
+    std::string what;
+};
+
+struct WriteError {
+    std::string what;
+};
+
+// Emscripten's NODERAWFS has no poll for the host's files: a call would end
+// the program. There the wait is a short sleep, and input never counts as
+// waiting.
+#ifdef __EMSCRIPTEN__
+constexpr bool CanPoll = false;
+#else
+constexpr bool CanPoll = true;
+#endif
+
+// Blocks until fd is ready for events: only a descriptor someone else set
+// non-blocking gets here.
+void Await(int fd, short events)
+{
+    if (!CanPoll) {
+        usleep(1000);
+        return;
+    }
+    pollfd p{fd, events, 0};
+    while (poll(&p, 1, -1) < 0 && errno == EINTR) {
+    }
+}
+
+// True when a read of standard input would not block. When that cannot be
+// told, false: then pending output goes out before the wait, at worst once
+// too often.
+bool InputWaiting()
+{
+    pollfd p{STDIN_FILENO, POLLIN, 0};
+    return CanPoll && poll(&p, 1, 0) == 1;
+}
+
+// The number of bytes read, 0 at the end of the input.
+std::size_t ReadInput(char* buffer, std::size_t size)
+{
+    for (;;) {
+        const ssize_t n = read(STDIN_FILENO, buffer, size);
+        if (n >= 0)
+            return static_cast<std::size_t>(n);
+        if (errno == EAGAIN || errno == EWOULDBLOCK)
+            Await(STDIN_FILENO, POLLIN);
+        else if (errno != EINTR)
+            throw ReadError{std::string("cannot read standard input: ") + std::strerror(errno)};
+    }
+}
+
+void WriteOutput(const char* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = write(STDOUT_FILENO, data, size);
+        if (n > 0) {
+            data += n;
+            size -= static_cast<std::size_t>(n);
+        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            Await(STDOUT_FILENO, POLLOUT);
+        } else if (n == 0 || errno != EINTR) {
+            throw WriteError{std::string("cannot write standard output: ") + std::strerror(n < 0 ? errno : EIO)};
+        }
+    }
+}
+
+// Best effort: there is nowhere left to report a failure here.
+void Complain(std::string_view text)
+{
+    while (!text.empty()) {
+        const ssize_t n = write(STDERR_FILENO, text.data(), text.size());
+        if (n > 0)
+            text.remove_prefix(static_cast<std::size_t>(n));
+        else if (n == 0 || errno != EINTR)
+            return;
+    }
+}
+
+// Output collects in one buffer and goes out in large blocks, or whenever the
+// input makes us wait.
 class Output {
 public:
     static constexpr std::size_t Size = 1 << 16;
@@ -61,15 +147,18 @@ public:
 
     void Flush()
     {
-        std::fwrite(buffer_.data(), 1, used_, stdout);
-        std::fflush(stdout);
+        // Cleared first: after a failed write nothing is sent again.
+        const std::size_t size = used_;
         used_ = 0;
+        WriteOutput(buffer_.data(), size);
     }
 
 private:
     std::vector<char> buffer_;
     std::size_t used_ = 0;
 };
+
+// ---- The plant and its board ----
 
 // Copies size bytes, at most 16, in a few fixed-size moves: the call of a
 // general memcpy costs more than such short copies themselves.
@@ -193,73 +282,167 @@ private:
     plant::Plant plant_;
 };
 
+// ---- Lines and words ----
+
 struct BadLine {
     std::string what;
 };
 
-long Number(const std::string& word, const char* name, long max)
+constexpr const char* ExpectedForms = "expected 'ROD P1 P2 [DAYS]' or 'new'";
+
+struct Words {
+    std::array<std::string_view, MaxWords> word;
+    int count = 0;
+};
+
+// Cuts the input into lines of words as it arrives, holding no more than one
+// line's words; a line over the bounds is refused as soon as it crosses them.
+class LineSplitter {
+public:
+    LineSplitter() : text_(MaxLineBytes) {}
+
+    long LineNumber() const { return number_; }
+
+    // Calls onLine(const Words&) for each line finished in bytes.
+    template <typename OnLine>
+    void Feed(std::string_view bytes, OnLine&& onLine)
+    {
+        for (const char c : bytes) {
+            if (c == '\n') {
+                EndLine(onLine);
+                continue;
+            }
+            // One carriage return past the bound may end the line.
+            if (++bytes_ > MaxLineBytes && (bytes_ > MaxLineBytes + 1 || c != '\r'))
+                throw BadLine{"longer than " + std::to_string(MaxLineBytes) + " bytes"};
+            if (comment_)
+                continue;
+            if (c == ' ' || (c >= '\t' && c <= '\r')) {
+                inWord_ = false;
+                continue;
+            }
+            if (!inWord_) {
+                if (count_ == 0 && c == '#') {
+                    comment_ = true;
+                    continue;
+                }
+                if (count_ == MaxWords)
+                    throw BadLine{ExpectedForms};
+                starts_[count_++] = used_;
+                inWord_ = true;
+            }
+            text_[used_++] = c;
+            ends_[count_ - 1] = used_;
+        }
+    }
+
+    // The last line, when the input ends without a line end.
+    template <typename OnLine>
+    void Finish(OnLine&& onLine)
+    {
+        if (bytes_ > 0)
+            EndLine(onLine);
+    }
+
+private:
+    template <typename OnLine>
+    void EndLine(OnLine& onLine)
+    {
+        Words words;
+        words.count = count_;
+        for (int i = 0; i < count_; ++i)
+            words.word[i] = std::string_view(text_.data() + starts_[i], ends_[i] - starts_[i]);
+        if (count_ > 0)
+            onLine(words);
+        ++number_;
+        bytes_ = used_ = 0;
+        count_ = 0;
+        inWord_ = comment_ = false;
+    }
+
+    std::vector<char> text_;  // the words' bytes, one after another
+    std::array<std::size_t, MaxWords> starts_{};
+    std::array<std::size_t, MaxWords> ends_{};
+    std::size_t used_ = 0;
+    std::size_t bytes_ = 0;
+    int count_ = 0;
+    bool inWord_ = false;
+    bool comment_ = false;
+    long number_ = 1;
+};
+
+long Number(std::string_view word, const char* name, long max)
 {
     // Digits only: from_chars alone would also take a minus sign, even on "-0".
     if (!std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        throw BadLine{std::string(name) + " '" + word + "' is not a whole number from 0 to " +
+        throw BadLine{std::string(name) + " '" + std::string(word) + "' is not a whole number from 0 to " +
                       std::to_string(max)};
     long value = 0;
     const auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (ec != std::errc{} || value > max)
-        throw BadLine{std::string(name) + " '" + word + "' is outside 0 to " + std::to_string(max)};
+        throw BadLine{std::string(name) + " '" + std::string(word) + "' is outside 0 to " + std::to_string(max)};
     return value;
 }
 
-class Trace {
-public:
-    void Run(const std::string& line)
-    {
-        std::istringstream in(line);
-        std::vector<std::string> words;
-        for (std::string word; in >> word;)
-            words.push_back(word);
-        if (words.empty() || words[0][0] == '#')
-            return;
-        if (words[0] == "new") {
-            if (words.size() > 1)
-                throw BadLine{"'new' takes nothing after it"};
-            station_.NewGame();
-            return;
-        }
-        if (words.size() < 3 || words.size() > 4)
-            throw BadLine{"expected 'ROD P1 P2 [DAYS]' or 'new'"};
-        const long rods = Number(words[0], "ROD", 100);
-        const long p1 = Number(words[1], "P1", 100);
-        const long p2 = Number(words[2], "P2", 100);
-        const long days = words.size() == 4 ? Number(words[3], "DAYS", MaxDays) : 1;
-        station_.SetControls(static_cast<int>(rods), static_cast<int>(p1), static_cast<int>(p2));
-        for (long day = 0; day < days; ++day)
-            station_.RunDay(out);
+void RunLine(const Words& words, Station& station, Output& out)
+{
+    if (words.word[0] == "new") {
+        if (words.count > 1)
+            throw BadLine{"'new' takes nothing after it"};
+        station.NewGame();
+        return;
     }
+    if (words.count < 3)
+        throw BadLine{ExpectedForms};
+    const long rods = Number(words.word[0], "ROD", 100);
+    const long p1 = Number(words.word[1], "P1", 100);
+    const long p2 = Number(words.word[2], "P2", 100);
+    const long days = words.count == 4 ? Number(words.word[3], "DAYS", MaxDays) : 1;
+    station.SetControls(static_cast<int>(rods), static_cast<int>(p1), static_cast<int>(p2));
+    for (long day = 0; day < days; ++day)
+        station.RunDay(out);
+}
 
-    Output out;
-
-private:
-    Station station_;
-};
+int Trace(Output& out)
+{
+    Station station;
+    LineSplitter lines;
+    std::vector<char> input(1 << 16);
+    const auto run = [&](const Words& words) { RunLine(words, station, out); };
+    try {
+        for (;;) {
+            // A person at a terminal or a program at a pipe sees each line's
+            // days before the next line is awaited.
+            if (!InputWaiting())
+                out.Flush();
+            const std::size_t n = ReadInput(input.data(), input.size());
+            if (n == 0)
+                break;
+            lines.Feed(std::string_view(input.data(), n), run);
+        }
+        lines.Finish(run);
+    } catch (const BadLine& bad) {
+        out.Flush();
+        Complain("plant-trace: line " + std::to_string(lines.LineNumber()) + ": " + bad.what + "\n");
+        return 2;
+    } catch (const ReadError& error) {
+        out.Flush();
+        Complain("plant-trace: " + error.what + "\n");
+        return 1;
+    }
+    out.Flush();
+    return 0;
+}
 
 }  // namespace
 
 int main()
 {
-    Trace trace;
-    std::string line;
-    for (long number = 1; std::getline(std::cin, line); ++number) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        try {
-            trace.Run(line);
-        } catch (const BadLine& bad) {
-            trace.out.Flush();
-            std::cerr << "plant-trace: line " << number << ": " << bad.what << "\n";
-            return 2;
-        }
+    Output out;
+    try {
+        return Trace(out);
+    } catch (const WriteError& error) {
+        Complain("plant-trace: " + error.what + "\n");
+        return 1;
     }
-    trace.out.Flush();
-    return 0;
 }
