@@ -393,6 +393,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"NotANumber", "ten 50 50", "'ten'"},
                       BadCase{"NewWithMore", "new game", "new"},
                       BadCase{"OtherCommand", "quit", "ROD P1 P2"},
+                      BadCase{"TerminalEscape", "10 \x1b]0;owned\x07\x1b[2J 50", "'\\x1b]0;owned\\x07\\x1b[2J'"},
+                      BadCase{"Nul", std::string("10 50 5\0", 8), "'5\\x00'"},
+                      BadCase{"BytesOutsideAscii", "10 50 \xc3\xa9\x9b", "'\\xc3\\xa9\\x9b'"},
+                      BadCase{"Backslash", "10 50 \\x41", "'\\\\x41'"},
+                      BadCase{"LongWordCutShort", "10 50 " + std::string(1000, '7') + "x",
+                              "'77777777777777777777777777777777...'"},
                       BadCase{"LineOneByteTooLong", LongestLine + "0", "longer than 4096 bytes"}),
     [](const auto& info) { return info.param.name; });
 
