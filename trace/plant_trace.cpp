@@ -33,6 +33,19 @@ constexpr long MaxDays = 100000000;
 constexpr std::size_t MaxLineBytes = 4096;  // line end not counted
 constexpr int MaxWords = 4;
 
+constexpr std::string_view Usage =
+    "usage: plant-trace < SCRIPT\n"
+    "Runs the plant model without a window: reads commands from standard input,\n"
+    "one a line, and prints what the board shows after each day.\n"
+    "\n"
+    "  ROD P1 P2 [DAYS]  set the control rods and the two pumps (each 0 to 100),\n"
+    "                    then run DAYS days (1 if left out, at most 100000000)\n"
+    "  new               start a new game, as the wreck notice's OK button does\n"
+    "  # ...             a comment; empty lines are skipped too\n"
+    "\n"
+    "A line holds at most 4 words and 4096 bytes. Exit status: 0 at the end of\n"
+    "the input, 2 for a bad line or argument, 1 when reading or writing fails.\n";
+
 // ---- Standard input, output and error, through the system calls ----
 
 struct ReadError {
@@ -459,10 +472,22 @@ int Trace(Output& out)
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     Output out;
     try {
+        if (argc == 2 && std::string_view(argv[1]) == "--help") {
+            out.Write(Usage);
+            out.Flush();
+            return 0;
+        }
+        if (argc > 1) {
+            const char* extra = std::string_view(argv[1]) == "--help" ? argv[2] : argv[1];
+            Complain("plant-trace: unexpected argument " + Quote(extra) +
+                     ": the script comes on standard input\n"
+                     "usage: plant-trace < SCRIPT, or plant-trace --help\n");
+            return 2;
+        }
         return Trace(out);
     } catch (const WriteError& error) {
         Complain("plant-trace: " + error.what + "\n");

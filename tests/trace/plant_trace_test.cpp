@@ -513,8 +513,51 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FailureCase{"DiskFull", Launch{{}, In::Pipe, Out::Full}, ENOSPC},
                       FailureCase{"OutputClosed", Launch{{}, In::Pipe, Out::Closed}, EBADF},
                       FailureCase{"BrokenPipeWithSigpipeIgnored", Launch{{}, In::Pipe, Out::BrokenPipe}, EPIPE},
+                      FailureCase{"HelpOnAFullDisk", Launch{{"--help"}, In::Pipe, Out::Full}, ENOSPC},
                       FailureCase{"InputADirectory", Launch{{}, In::Directory}, EISDIR},
                       FailureCase{"InputClosed", Launch{{}, In::Closed}, EBADF}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(PlantTrace, HelpPrintsTheUsageAndExits0)
+{
+    const Result r = RunWith(Launch{{"--help"}}, "");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("usage: plant-trace < SCRIPT\n", 0), 0u) << r.out;
+    for (const char* command : {"ROD P1 P2 [DAYS]", "new", "# ..."})
+        EXPECT_NE(r.out.find(command), std::string::npos) << command;
+    EXPECT_EQ(r.err, "");
+}
+
+struct UsageCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* names;
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
+
+class PlantTraceUsageTest : public ::testing::TestWithParam<UsageCase> {};
+
+// The input stays open: a usage error must not wait on it.
+TEST_P(PlantTraceUsageTest, IsAUsageErrorWithStatus2)
+{
+    const UsageCase& c = GetParam();
+    Child child(Launch{c.args});
+    const Result r = child.Finish();
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    ExpectPlainLines(r.err, 2);
+    EXPECT_NE(r.err.find(c.names), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("usage: plant-trace"), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, PlantTraceUsageTest,
+    ::testing::Values(UsageCase{"AFile", {"script.txt"}, "'script.txt'"},
+                      UsageCase{"StandardInputByName", {"-"}, "'-'"},
+                      UsageCase{"ShortHelp", {"-h"}, "'-h'"},
+                      UsageCase{"HelpAndMore", {"--help", "script.txt"}, "'script.txt'"},
+                      UsageCase{"TerminalEscape", {"\x1b[2J"}, "'\\x1b[2J'"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
