@@ -20,8 +20,10 @@
 #include <string_view>
 #include <vector>
 
+#include "day_timer.h"
 #include "display_outputs.h"
-#include "plant.h"
+#include "panel_outputs.h"
+#include "run_control.h"
 
 namespace {
 
@@ -190,41 +192,40 @@ void CopyShort(char* to, const char* from, std::size_t size)
     }
 }
 
-// Owns the plant and is its board, keeping what a window would show; one
-// day's run ends in the board's line.
-class Station : private plant::DisplayOutputs {
+// Days run when a line asks for them, whatever a window's timer would do.
+class NoClock : public run::Clock {
 public:
-    Station() : plant_(*this)
+    void Start(int) override {}
+    void Stop() override {}
+};
+
+// Plays the game through the run control and is its panel, keeping what a
+// window would show; one day's run ends in the panel's line.
+class Station : private run::PanelOutputs {
+public:
+    Station()
     {
         for (auto& slot : captions_)
             slot.fill(' ');
         captionSizes_.fill(1);
-        plant_.NewGame();
+        run_.FormCreate();
+        run_.BitBtn1Click();
     }
 
-    // As the wreck notice's OK button does.
-    void NewGame()
-    {
-        lineEnd_[WreckMark] = '-';
-        plant_.NewGame();
-    }
+    // The wreck notice's OK button.
+    void NewGame() { run_.BitBtnDiedClick(); }
 
     // Each 0 to 100, as the scroll bars show them.
     void SetControls(int rods, int pump1, int pump2)
     {
-        positions_[Index(ScrollBar::Rods)] = 100 - rods;
-        positions_[Index(ScrollBar::Pump1)] = 100 - pump1;
-        positions_[Index(ScrollBar::Pump2)] = 100 - pump2;
+        SetPosition(ScrollBar::Rods, 100 - rods);
+        SetPosition(ScrollBar::Pump1, 100 - pump1);
+        SetPosition(ScrollBar::Pump2, 100 - pump2);
     }
 
     void RunDay(Output& out)
     {
-        std::string error;
-        try {
-            plant_.Timer1Timer();
-        } catch (const std::exception& e) {
-            error = e.what();
-        }
+        run_.Timer1Timer();
 
         // Each slot goes over whole, then the cursor steps past its text.
         char* at = out.Reserve(LongestLine);
@@ -241,10 +242,9 @@ public:
             messages_.clear();
         }
         // A window shows such an error in a box of its own and goes on.
-        if (!error.empty()) {
-            out.Write("error: ");
-            out.Write(error);
-            out.Write("\n");
+        if (!errors_.empty()) {
+            out.Write(errors_);
+            errors_.clear();
         }
     }
 
@@ -267,8 +267,17 @@ private:
     }
 
     int Position(ScrollBar bar) const override { return positions_[Index(bar)]; }
-    void SetPosition(ScrollBar bar, int position) override { positions_[Index(bar)] = position; }
-    void SetCaption(Readout label, const std::string& text) override
+    void SetPosition(ScrollBar bar, int position) override
+    {
+        if (positions_[Index(bar)] == position)
+            return;
+        positions_[Index(bar)] = position;
+        if (bar == ScrollBar::Pump1)
+            run_.Pump1Change();
+        else if (bar == ScrollBar::Pump2)
+            run_.Pump2Change();
+    }
+    void SetCaption(Readout label, std::string_view text) override
     {
         const std::size_t size = std::min(text.size(), Slot - 1);
         char* slot = captions_[Index(label)].data();
@@ -278,21 +287,34 @@ private:
     }
     void SetWarningVisible(Warning label, bool visible) override { lineEnd_[Index(label)] = visible ? '1' : '0'; }
     void ShowWreckNotice(const plant::Place&) override { lineEnd_[WreckMark] = 'W'; }
-    // Every day asked for runs, whatever a window's timer would do.
-    void SetTimer1Enabled(bool) override {}
-    void ShowMessage(const std::string& text) override
+    void HideWreckNotice() override { lineEnd_[WreckMark] = '-'; }
+    // Closed at once, as a player's OK would.
+    void ShowMessage(const std::string& text, run::MessageKind kind) override
     {
-        messages_ += "message: ";
-        messages_ += text;
-        messages_ += '\n';
+        std::string& to = kind == run::MessageKind::Error ? errors_ : messages_;
+        to += kind == run::MessageKind::Error ? "error: " : "message: ";
+        to += text;
+        to += '\n';
+        run_.MessageClosed();
     }
+    // The rest of the window is not part of the line.
+    void SetFontColour(Readout, run::FontColour) override {}
+    void ShowReadout(Readout) override {}
+    void PlaceAbout(const plant::Place&) override {}
+    void SetAboutVisible(bool) override {}
+    void SetBanner(const std::string&) override {}
+    void SetWindowCaption(const std::string&) override {}
+    void CentreWindow() override {}
+    void Close() override {}
 
-    std::array<int, 3> positions_{100, 100, 100};
-    std::array<std::array<char, Slot>, 12> captions_;  // each empty at first
-    std::array<unsigned char, 12> captionSizes_;
+    std::array<int, plant::ScrollBarCount> positions_{100, 100, 100};
+    std::array<std::array<char, Slot>, plant::ReadoutCount> captions_;  // each empty at first
+    std::array<unsigned char, plant::ReadoutCount> captionSizes_;
     std::array<char, 8> lineEnd_{'0', '0', '0', '0', ' ', '-', '\n'};  // the warnings and the wreck notice
     std::string messages_;  // the boxes shown since the last line, as printed
-    plant::Plant plant_;
+    std::string errors_;
+    NoClock clock_;
+    run::RunControl run_{*this, clock_};
 };
 
 // ---- Lines and words ----
