@@ -281,9 +281,9 @@ int TKRN05f1::Position(plant::ScrollBar bar) const { return Bar(bar)->value(); }
 
 void TKRN05f1::SetPosition(plant::ScrollBar bar, int position) { Bar(bar)->setValue(position); }
 
-void TKRN05f1::SetCaption(plant::Readout label, const std::string& text)
+void TKRN05f1::SetCaption(plant::Readout label, std::string_view text)
 {
-    ReadoutLabel(label)->SetCaption(QString::fromStdString(text));
+    ReadoutLabel(label)->SetCaption(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void TKRN05f1::SetFontColour(plant::Readout label, run::FontColour colour)
