@@ -1,5 +1,6 @@
 #include "auto_size_label.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
@@ -54,10 +55,14 @@ AutoSizeLabel::AutoSizeLabel(const QString& text, QWidget* parent) : QLabel(pare
 
 void AutoSizeLabel::SetCaption(const QString& text)
 {
-    if (text == this->text())
+    const QString shown = this->text();
+    if (text == shown)
         return;
     setText(text);
     Fit();
+    // A screen reader hears of each new value.
+    QAccessibleTextUpdateEvent event(this, 0, shown, text);
+    QAccessible::updateAccessibility(&event);
 }
 
 // One line of plain text, no frame or margin: its advance and the font's
