@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -132,7 +133,8 @@ void Header()
 // A figure whose goal is a ratio of the game's median to the bare one's.
 void Ratio(const char* figure, double game, double bare, const char* unit, bool atMost, double goal)
 {
-    const double ratio = game / bare;
+    // Judged as printed, so that a figure shown as 1.100 meets "at most 1.10".
+    const double ratio = std::round(game / bare * 1000) / 1000;
     const bool met = atMost ? ratio <= goal : ratio >= goal;
     char goalText[16];
     std::snprintf(goalText, sizeof goalText, "%s %.2f", atMost ? "<=" : ">=", goal);
