@@ -1,13 +1,11 @@
 #pragma once
 
-#include <initializer_list>
-
 #include <QKeyEvent>
 #include <QPushButton>
 
 // An "OK" button with the check-mark glyph that is also a default button:
 // Enter with no shift key clicks it when it holds the focus, and the window
-// passes it the Enter that no other button took (ClickDefaultButton).
+// passes it the Enter that no other button took.
 class OkButton : public QPushButton {
 public:
     explicit OkButton(QWidget* parent);
@@ -18,7 +16,3 @@ protected:
 
 // Enter or Return with no Shift, Ctrl, Alt or Meta held.
 bool IsDefaultButtonKey(const QKeyEvent& event);
-
-// Clicks the first of the buttons that is visible and enabled, unless another
-// button holds the focus; returns whether one was clicked.
-bool ClickDefaultButton(const QKeyEvent& event, std::initializer_list<OkButton*> buttons);

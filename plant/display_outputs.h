@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace plant {
@@ -22,6 +23,11 @@ enum class Readout {
 };
 
 enum class Warning { TxtWrnA, TxtWrnB, TxtWrnC, TxtWrnD };
+
+// How many of each there are, for tables indexed by them.
+inline constexpr std::size_t ScrollBarCount = static_cast<std::size_t>(ScrollBar::Rods) + 1;
+inline constexpr std::size_t ReadoutCount = static_cast<std::size_t>(Readout::P2V) + 1;
+inline constexpr std::size_t WarningCount = static_cast<std::size_t>(Warning::TxtWrnD) + 1;
 
 struct Place {
     int left;

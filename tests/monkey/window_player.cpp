@@ -429,7 +429,7 @@ Move WindowPlayer::PassDays(TKRN05f1& form)
     // read it and goes on once the window has it back.
     try {
         for (int day = 0; day < days && form.Timer1->Enabled() && QApplication::activeWindow() == &form; ++day)
-            emit form.Timer1->OnTimer();
+            emit form.DayClock().Fired();
     } catch (const std::exception& e) {
         move.fault = std::string("an exception escaped a day: ") + e.what();
     }
