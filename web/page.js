@@ -12,6 +12,7 @@ var Page = (function () {
   var menu = byId('MainMenu1');
   var items = Array.prototype.slice.call(menu.querySelectorAll('[role=menuitem]'));
   var box = byId('MessageBox');
+  var okButton = byId('MessageOK');
   // In the order of the run control's bar numbers.
   var bars = ['Pump1', 'Pump2', 'Rods'].map(byId);
   var clock = 0;
@@ -78,7 +79,7 @@ var Page = (function () {
 
   // The message box: OK, Enter on it or Escape closes it, and only then does
   // the game go on.
-  byId('MessageOK').addEventListener('click', function () { box.close(); });
+  okButton.addEventListener('click', function () { box.close(); });
   box.addEventListener('close', function () { call('MessageClosed'); });
   byId('PlayAgain').addEventListener('click', function () { location.reload(); });
 
@@ -119,8 +120,16 @@ var Page = (function () {
 
   document.addEventListener('keydown', function (event) {
     altAlone = event.key === 'Alt' && !event.repeat;
-    if (ended || box.open) return;
     var plain = !event.ctrlKey && !event.metaKey && !event.shiftKey;
+    if (box.open) {
+      // Enter closes the box wherever in it the focus is.
+      if (event.key === 'Enter' && plain && !event.altKey && document.activeElement !== okButton) {
+        event.preventDefault();
+        box.close();
+      }
+      return;
+    }
+    if (ended) return;
     if (event.altKey && plain && event.key.length === 1) {
       var letter = event.key.toLowerCase();
       var item = items.filter(function (it) { return it.dataset.key === letter || 'Key' + it.dataset.key.toUpperCase() === event.code; })[0];
