@@ -74,6 +74,8 @@ void HeadlessPanel::ShowMessage(const std::string& text, run::MessageKind kind)
 {
     messages.push_back({text, kind});
     messageUp = true;
+    if (whileUp)
+        whileUp(messages.back());
     if (modalBoxes)
         CloseMessage();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     // otherwise the box stays up until CloseMessage.
     bool modalBoxes = true;
     void CloseMessage();
+    // Runs while each box is up, before a modal one closes.
+    std::function<void(const Message&)> whileUp;
 
     int Position(plant::ScrollBar bar) const override;
     void SetPosition(plant::ScrollBar bar, int position) override;

@@ -28,7 +28,9 @@ public:
             firedAt_ = now_;
             fired();
         }
-        now_ = end;
+        // A box opened by a firing may have let time pass already.
+        if (now_ < end)
+            now_ = end;
     }
 
     bool Running() const { return running_; }

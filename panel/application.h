@@ -7,6 +7,8 @@
 // handlers for signals catch their own (see TKRN05f1::ConnectHandler); this
 // is the net for the event functions, such as a key press.
 class Application : public QApplication {
+    Q_OBJECT
+
 public:
     Application(int& argc, char** argv) : QApplication(argc, argv) {}
 

@@ -7,6 +7,8 @@
 // Enter with no shift key clicks it when it holds the focus, and the window
 // passes it the Enter that no other button took.
 class OkButton : public QPushButton {
+    Q_OBJECT
+
 public:
     explicit OkButton(QWidget* parent);
 

@@ -17,15 +17,19 @@ RunControl::RunControl(PanelOutputs& panel, Clock& clock)
 {
 }
 
+// A handler can run inside another, as a pump's change event inside
+// NewGame; the boxes wait for the outer one to finish its steps.
 template <typename Steps>
 void RunControl::Handle(Steps&& steps)
 {
+    ++handling_;
     try {
         steps();
     } catch (const std::exception& e) {
         boxes_.Add(e.what(), MessageKind::Error);
     }
-    boxes_.ShowPending();
+    if (--handling_ == 0)
+        boxes_.ShowPending();
 }
 
 // A box on a page leaves the menu and buttons reachable; they do nothing

@@ -89,6 +89,7 @@ private:
     PlantOutputs plantOutputs_{*this};
     plant::Plant plant_{plantOutputs_};
     MessageBoxes boxes_;
+    int handling_ = 0;
     bool aboutShown_ = true;
     bool wreckNoticeShown_ = false;
 };

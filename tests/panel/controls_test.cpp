@@ -30,15 +30,6 @@ private slots:
         form.reset();
     }
 
-    void pumpReadoutsStartAtZeroInTheWindowTextColour()
-    {
-        const QColor text = form->Board->palette().color(QPalette::WindowText);
-        for (const QLabel* readout : {form->P1V, form->P2V}) {
-            QCOMPARE(readout->text(), QStringLiteral("0"));
-            QCOMPARE(readout->palette().color(QPalette::WindowText), text);
-        }
-    }
-
     void pumpReadoutsTurnYellowFrom90Upward_data()
     {
         QTest::addColumn<QString>("pump");

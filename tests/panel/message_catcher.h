@@ -16,6 +16,7 @@ public:
     struct Shown {
         QString title;
         QString text;
+        Qt::TextFormat format;
         int buttons;
         bool clockRunning;  // the day timer's clock, while the box was up
         QPoint offCentre;   // from the centre of the screen
@@ -45,7 +46,7 @@ private:
         if (!box || !box->isVisible())
             return;
         const QPoint screenCentre = box->screen()->geometry().center();
-        messages.append({box->windowTitle(), box->text(), static_cast<int>(box->buttons().size()),
+        messages.append({box->windowTitle(), box->text(), box->textFormat(), static_cast<int>(box->buttons().size()),
                          clock_ && clock_->Timer().isActive(), box->frameGeometry().center() - screenCentre});
         box->button(QMessageBox::Ok)->click();
     }

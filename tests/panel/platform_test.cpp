@@ -64,6 +64,7 @@ private slots:
         const MessageCatcher::Shown& shown = catcher.messages.first();
         QCOMPARE(shown.title, QStringLiteral("Kelvara"));
         QCOMPARE(shown.text, QStringLiteral("<b>not markup</b>"));
+        QCOMPARE(shown.format, Qt::PlainText);
         QCOMPARE(shown.buttons, 1);
         QVERIFY2(shown.offCentre.manhattanLength() <= 2,
                  qPrintable(QStringLiteral("%1,%2").arg(shown.offCentre.x()).arg(shown.offCentre.y())));

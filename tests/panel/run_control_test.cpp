@@ -55,6 +55,7 @@ private slots:
 
     void cleanup()
     {
+        QVERIFY2(catcher->messages.isEmpty(), qPrintable(catcher->Texts().join('|')));
         catcher.reset();
         form.reset();
     }
@@ -250,6 +251,7 @@ private slots:
         QCOMPARE(shown.text,
                  QStringLiteral("Well done... still running after 150 days. You may want to try to shut down."));
         QVERIFY(!shown.clockRunning);
+        catcher->messages.clear();
     }
 
     void theShutDownMessageComesOnceWithTheTimerOff()
@@ -269,6 +271,7 @@ private slots:
         QVERIFY(Timer().Enabled());
         form->Timer1Timer();
         QCOMPARE(catcher->messages.size(), 1);
+        catcher->messages.clear();
     }
 
     void quitClosesTheWindow()
