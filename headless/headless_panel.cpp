@@ -46,7 +46,7 @@ void HeadlessPanel::SetPosition(plant::ScrollBar bar, int position)
         run->Pump2Change();
 }
 
-void HeadlessPanel::SetCaption(plant::Readout label, const std::string& text) { captions_[Index(label)] = text; }
+void HeadlessPanel::SetCaption(plant::Readout label, std::string_view text) { captions_[Index(label)] = text; }
 
 void HeadlessPanel::SetFontColour(plant::Readout label, run::FontColour colour) { colours_[Index(label)] = colour; }
 

@@ -51,7 +51,7 @@ public:
     // run::PanelOutputs
     int Position(plant::ScrollBar bar) const override;
     void SetPosition(plant::ScrollBar bar, int position) override;
-    void SetCaption(plant::Readout label, const std::string& text) override;
+    void SetCaption(plant::Readout label, std::string_view text) override;
     void SetFontColour(plant::Readout label, run::FontColour colour) override;
     void ShowReadout(plant::Readout label) override;
     void SetWarningVisible(plant::Warning label, bool visible) override;

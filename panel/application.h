@@ -5,12 +5,13 @@
 // The application object. A Qt program ends on an exception that escapes an
 // event handler; this one shows it in a message box and goes on. The form's
 // handlers for signals catch their own (see TKRN05f1::ConnectHandler); this
-// is the net for the event functions, such as a key press.
+// is the net for the event functions, such as a key press. It also makes the
+// board's own controls known to a screen reader.
 class Application : public QApplication {
     Q_OBJECT
 
 public:
-    Application(int& argc, char** argv) : QApplication(argc, argv) {}
+    Application(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "display_outputs.h"
 
@@ -24,7 +25,7 @@ public:
     virtual int Position(plant::ScrollBar bar) const = 0;
     virtual void SetPosition(plant::ScrollBar bar, int position) = 0;
 
-    virtual void SetCaption(plant::Readout label, const std::string& text) = 0;
+    virtual void SetCaption(plant::Readout label, std::string_view text) = 0;
     virtual void SetFontColour(plant::Readout label, FontColour colour) = 0;
     virtual void ShowReadout(plant::Readout label) = 0;
     virtual void SetWarningVisible(plant::Warning label, bool visible) = 0;

@@ -5,6 +5,7 @@
 
 #include "kb73swp.h"
 #include "range_error.h"
+#include "readout_text.h"
 #include "stored_caption.h"
 
 namespace run {
@@ -78,7 +79,7 @@ void RunControl::PumpChange(ScrollBar pump, Readout readout)
 {
     const std::uint8_t speed = plant::ToByte(plant::Setting(plantOutputs_, pump));
     panel_.SetFontColour(readout, speed > 89 ? FontColour::clYellow : FontColour::clBlack);
-    panel_.SetCaption(readout, std::to_string(speed));
+    panel_.SetCaption(readout, plant::ReadoutText(speed));
 }
 
 void RunControl::Quit1Click()
@@ -167,7 +168,7 @@ void RunControl::PlantOutputs::SetPosition(ScrollBar bar, int position)
     run_.panel_.SetPosition(bar, position);
 }
 
-void RunControl::PlantOutputs::SetCaption(Readout label, const std::string& text)
+void RunControl::PlantOutputs::SetCaption(Readout label, std::string_view text)
 {
     run_.panel_.SetCaption(label, text);
 }

@@ -69,7 +69,7 @@ private:
         explicit PlantOutputs(RunControl& run) : run_(run) {}
         int Position(plant::ScrollBar bar) const override;
         void SetPosition(plant::ScrollBar bar, int position) override;
-        void SetCaption(plant::Readout label, const std::string& text) override;
+        void SetCaption(plant::Readout label, std::string_view text) override;
         void SetWarningVisible(plant::Warning label, bool visible) override;
         void ShowWreckNotice(const plant::Place& memDied) override;
         void SetTimer1Enabled(bool enabled) override;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace plant {
 
@@ -47,7 +48,7 @@ public:
     virtual int Position(ScrollBar bar) const = 0;
     virtual void SetPosition(ScrollBar bar, int position) = 0;
 
-    virtual void SetCaption(Readout label, const std::string& text) = 0;
+    virtual void SetCaption(Readout label, std::string_view text) = 0;
     virtual void SetWarningVisible(Warning label, bool visible) = 0;
 
     // Places memDied, then shows BitBtnDied and memDied.
