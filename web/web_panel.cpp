@@ -9,8 +9,8 @@
 namespace {
 
 // The page script's drawing calls, each on the element of the given name.
-EM_JS(void, PageCaption, (const char* id, const char* text), {
-    Page.caption(UTF8ToString(id), UTF8ToString(text));
+EM_JS(void, PageCaption, (const char* id, const char* text, int length), {
+    Page.caption(UTF8ToString(id), UTF8ToString(text, length));
 });
 EM_JS(void, PageShow, (const char* id, bool visible), { Page.show(UTF8ToString(id), visible); });
 EM_JS(void, PageYellow, (const char* id, bool yellow), { Page.yellow(UTF8ToString(id), yellow); });
@@ -61,9 +61,9 @@ void WebPanel::SetPosition(plant::ScrollBar bar, int position)
         run->Pump2Change();
 }
 
-void WebPanel::SetCaption(plant::Readout label, const std::string& text)
+void WebPanel::SetCaption(plant::Readout label, std::string_view text)
 {
-    PageCaption(ReadoutNames[Index(label)], text.c_str());
+    PageCaption(ReadoutNames[Index(label)], text.data(), static_cast<int>(text.size()));
 }
 
 void WebPanel::SetFontColour(plant::Readout label, run::FontColour colour)
@@ -99,7 +99,10 @@ void WebPanel::HideWreckNotice()
     PageShow("memDied", false);
 }
 
-void WebPanel::SetBanner(const std::string& text) { PageCaption("Panel5", text.c_str()); }
+void WebPanel::SetBanner(const std::string& text)
+{
+    PageCaption("Panel5", text.data(), static_cast<int>(text.size()));
+}
 
 void WebPanel::SetWindowCaption(const std::string& text) { PageTitle(text.c_str()); }
 

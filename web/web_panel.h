@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "day_timer.h"
 #include "display_outputs.h"
@@ -22,7 +23,7 @@ public:
 
     int Position(plant::ScrollBar bar) const override;
     void SetPosition(plant::ScrollBar bar, int position) override;
-    void SetCaption(plant::Readout label, const std::string& text) override;
+    void SetCaption(plant::Readout label, std::string_view text) override;
     void SetFontColour(plant::Readout label, run::FontColour colour) override;
     void ShowReadout(plant::Readout label) override;
     void SetWarningVisible(plant::Warning label, bool visible) override;
