@@ -217,6 +217,7 @@ try {
   console.log(verdict(`  paused under 10 ms in ${IdleSeconds} s with no timer running`, paused < 10 && timers === 0));
 
   console.log(verdicts.every(Boolean) ? 'every goal met' : 'some goals NOT met');
+  if (!verdicts.every(Boolean)) process.exitCode = 1;
 } finally {
   await browser.close();
   fs.rmSync(folder, { recursive: true, force: true });
