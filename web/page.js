@@ -177,10 +177,10 @@ var Page = (function () {
     var wheel = 0;
     bar.addEventListener('wheel', function (event) {
       event.preventDefault();
-      // Three steps a notch.
-      wheel += event.deltaMode ? event.deltaY * 100 / 3 : event.deltaY;
-      var steps = Math.trunc(wheel / 33);
-      wheel -= steps * 33;
+      // Three steps a notch: a notch is 100 pixels or 3 lines.
+      wheel += event.deltaY * (event.deltaMode ? 100 : 3);
+      var steps = Math.trunc(wheel / 100);
+      wheel -= steps * 100;
       if (steps) move(position() + steps);
     }, { passive: false });
 

@@ -231,9 +231,15 @@ test('Pause stops the days and leaves no timer running; Single Step runs exactly
   await assertNoDayPasses(300);
   await page.keyboard.press('Escape');
   assert.notEqual(await focused(), 'SingleStep1');
+  // Alt alone reaches the menu bar too, and again leaves it.
+  const before = await focused();
+  await page.keyboard.press('Alt');
+  assert.equal(await focused(), 'Quit1');
+  await page.keyboard.press('Alt');
+  assert.equal(await focused(), before);
 });
 
-test('the scroll bars: keys, arrow buttons, track and thumb', { timeout: 60000 }, async () => {
+test('the scroll bars: keys, arrow buttons, track, thumb and wheel', { timeout: 60000 }, async () => {
   // Paused, so that no day runs with a pump on.
   await page.focus('#Pump1');
   const p1 = () => text('P1V').then(Number);
@@ -267,6 +273,11 @@ test('the scroll bars: keys, arrow buttons, track and thumb', { timeout: 60000 }
   assert.equal(await p1(), 49, 'the down arrow button');
   await page.mouse.click(bar.x, bar.top + 95);
   assert.equal(await p1(), 44, 'a click in the track below the thumb');
+  await page.mouse.move(bar.x, bar.top + 60);
+  await page.mouse.wheel({ deltaY: -100 });
+  await page.waitForFunction(() => document.getElementById('P1V').textContent === '47');
+  await page.mouse.wheel({ deltaY: 200 });
+  await page.waitForFunction(() => document.getElementById('P1V').textContent === '41');
   assert.equal(await focused(), 'Pump1');
 
   // Yellow from 90 up, black at 89.
@@ -346,7 +357,7 @@ test('the milestone message on day 150', { timeout: 60000 }, async () => {
   await alt('s');
   assert.equal(await messageBox(), Milestone);
   assert.equal(await day(), 150);
-  await page.keyboard.press('Enter');
+  await page.click('#MessageOK');
   await waitForDay(151);
   await assertNoDayPasses(300);
   assert.equal(await day(), 151);
@@ -423,4 +434,13 @@ test('served over http, the page starts the same', { timeout: 60000 }, async () 
   assert.ok(await visible('memAbout'));
   await page.click('#BitBtn1');
   await waitForDay(2);
+  // At full speed with the plant at rest the 150th day comes at once; Escape
+  // closes its box too.
+  await alt('s');
+  await alt('n');
+  await alt('a');
+  await page.keyboard.press('Enter');
+  assert.equal(await messageBox(), Milestone);
+  await page.keyboard.press('Escape');
+  await waitForDay(151);
 });
