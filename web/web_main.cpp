@@ -32,10 +32,7 @@ EMSCRIPTEN_KEEPALIVE void BitBtnDiedClick() { game.BitBtnDiedClick(); }
 EMSCRIPTEN_KEEPALIVE void MessageClosed() { game.MessageClosed(); }
 
 // bar: 0 Pump1, 1 Pump2, 2 Rods.
-EMSCRIPTEN_KEEPALIVE void Move(int bar, int position)
-{
-    panel.Move(static_cast<plant::ScrollBar>(bar), position);
-}
+EMSCRIPTEN_KEEPALIVE void Move(int bar, int position) { panel.Move(static_cast<plant::ScrollBar>(bar), position); }
 
 // Enter that no button took: clicks the visible OK button. False if none.
 EMSCRIPTEN_KEEPALIVE bool Enter()

@@ -9,14 +9,12 @@
 namespace {
 
 // The page script's drawing calls, each on the element of the given name.
-EM_JS(void, PageCaption, (const char* id, const char* text, int length), {
-    Page.caption(UTF8ToString(id), UTF8ToString(text, length));
-});
+EM_JS(void, PageCaption, (const char* id, const char* text, int length),
+      { Page.caption(UTF8ToString(id), UTF8ToString(text, length)); });
 EM_JS(void, PageShow, (const char* id, bool visible), { Page.show(UTF8ToString(id), visible); });
 EM_JS(void, PageYellow, (const char* id, bool yellow), { Page.yellow(UTF8ToString(id), yellow); });
-EM_JS(void, PagePlace, (const char* id, int left, int top, int width, int height), {
-    Page.place(UTF8ToString(id), left, top, width, height);
-});
+EM_JS(void, PagePlace, (const char* id, int left, int top, int width, int height),
+      { Page.place(UTF8ToString(id), left, top, width, height); });
 EM_JS(void, PageThumb, (const char* id, int position), { Page.thumb(UTF8ToString(id), position); });
 EM_JS(void, PageTitle, (const char* text), { Page.title(UTF8ToString(text)); });
 EM_JS(void, PageCentre, (), { Page.centre(); });
@@ -73,10 +71,7 @@ void WebPanel::SetFontColour(plant::Readout label, run::FontColour colour)
 
 void WebPanel::ShowReadout(plant::Readout label) { PageShow(ReadoutNames[Index(label)], true); }
 
-void WebPanel::SetWarningVisible(plant::Warning label, bool visible)
-{
-    PageShow(WarningNames[Index(label)], visible);
-}
+void WebPanel::SetWarningVisible(plant::Warning label, bool visible) { PageShow(WarningNames[Index(label)], visible); }
 
 void WebPanel::PlaceAbout(const plant::Place& memAbout) { Place("memAbout", memAbout); }
 
@@ -99,10 +94,7 @@ void WebPanel::HideWreckNotice()
     PageShow("memDied", false);
 }
 
-void WebPanel::SetBanner(const std::string& text)
-{
-    PageCaption("Panel5", text.data(), static_cast<int>(text.size()));
-}
+void WebPanel::SetBanner(const std::string& text) { PageCaption("Panel5", text.data(), static_cast<int>(text.size())); }
 
 void WebPanel::SetWindowCaption(const std::string& text) { PageTitle(text.c_str()); }
 
