@@ -1,0 +1,160 @@
+// How the window looks: a focus mark on whichever control has the keyboard,
+// and flat scroll bars with a small fixed thumb and no context menu.
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QtTest>
+
+#include "game_driver.h"
+#include "message_catcher.h"
+#include "test_main.h"
+
+class Look : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TKRN05f1> form;
+    std::unique_ptr<MessageCatcher> catcher;
+
+private slots:
+    void init()
+    {
+        form = driver::StartGame();
+        catcher = std::make_unique<MessageCatcher>(form->Timer1);
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(catcher->messages.isEmpty(), qPrintable(catcher->Texts().join('|')));
+        catcher.reset();
+        form.reset();
+    }
+
+    // The player has to see where the arrow keys and Enter will go: a shot of
+    // the window differs with the focus on each control that shows.
+    void theWindowShowsWhichControlHasTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QStringList>("controls");
+        QTest::newRow("board") << "" << QStringList({"Pump1", "Rods", "Pump2"});
+    }
+
+    void theWindowShowsWhichControlHasTheKeyboard()
+    {
+        QFETCH(QString, notice);
+        QFETCH(QStringList, controls);
+        if (notice != QLatin1String("about")) {
+            form->BitBtn1Click();
+            form->Pause1Click();
+        }
+        if (notice == QLatin1String("wreck"))
+            form->ShowWreckNotice(plant::WreckNoticePlace);
+        QList<QImage> shots;
+        for (const QString& name : controls) {
+            driver::FocusOn(form->Board->findChild<QWidget*>(name));
+            shots << form->grab().toImage();
+        }
+        for (qsizetype i = 0; i < shots.size(); ++i)
+            for (qsizetype j = i + 1; j < shots.size(); ++j)
+                QVERIFY2(shots[i] != shots[j], qPrintable(controls[i] + " and " + controls[j] + " look the same"));
+    }
+
+    void aControlsFocusMarkGoesWhenTheFocusMovesOn_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"Pump1", "Rods", "Pump2"})
+            QTest::newRow(name) << name;
+    }
+
+    void aControlsFocusMarkGoesWhenTheFocusMovesOn()
+    {
+        QFETCH(QString, name);
+        auto* control = form->Board->findChild<QWidget*>(name);
+        driver::FocusOn(name == QLatin1String("Pump1") ? form->Pump2 : form->Pump1);
+        const QImage without = control->grab().toImage();
+        driver::FocusOn(control);
+        const QImage with = control->grab().toImage();
+        driver::FocusOn(name == QLatin1String("Pump1") ? form->Pump2 : form->Pump1);
+        QVERIFY(with != without);
+        QCOMPARE(control->grab().toImage(), without);
+    }
+
+    // "No page size": the thumb is a square of the bar's width, whatever the
+    // page step, and what is drawn there is what a click hits.
+    void theThumbIsASmallSquareAtEveryPosition_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("top");
+        QTest::newRow("top") << 0 << 17;
+        QTest::newRow("middle") << 50 << 17 + 35;
+        QTest::newRow("bottom") << 100 << 120 - 17 - 17;
+    }
+
+    void theThumbIsASmallSquareAtEveryPosition()
+    {
+        QFETCH(int, position);
+        QFETCH(int, top);
+        form->BitBtn1Click();
+        form->Pause1Click();
+        ControlScrollBar* bar = form->Rods;
+        bar->setValue(position);
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.pageStep = bar->pageStep();
+        option.orientation = Qt::Vertical;
+        const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+        QCOMPARE(thumb, QRect(0, top, 17, 17));
+        const QImage shot = bar->grab().toImage();
+        const QRgb outline = bar->palette().color(QPalette::Dark).rgb();
+        for (int x = 1; x < 16; ++x) {
+            QCOMPARE(shot.pixel(x, thumb.top()), outline);
+            QCOMPARE(shot.pixel(x, thumb.bottom()), outline);
+        }
+        QCOMPARE(bar->style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option, thumb.center(), bar),
+                 QStyle::SC_ScrollBarSlider);
+        // A press just outside the thumb is a page step, so the thumb ends there.
+        const QPoint beside = position == 0 ? thumb.bottomLeft() + QPoint(8, 1) : thumb.topLeft() + QPoint(8, -1);
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, beside);
+        QCOMPARE(bar->value(), position == 0 ? 5 : position - 5);
+    }
+
+    // Qt's stock menu (Scroll here, Top, Bottom ...) would open a menu loop
+    // under which the days run on.
+    void noContextMenuOpens_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"Pump1", "Rods", "Pump2", "memAbout", "BitBtn1", "Panel5", "TxtDay"})
+            QTest::newRow(name) << name;
+    }
+
+    void noContextMenuOpens()
+    {
+        QFETCH(QString, name);
+        if (name == QLatin1String("Pump1") || name == QLatin1String("Rods") || name == QLatin1String("Pump2")) {
+            form->BitBtn1Click();
+            form->Pause1Click();
+        }
+        auto* widget = form->Board->findChild<QWidget*>(name);
+        QStringList opened;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                opened << popup->metaObject()->className();
+                popup->close();
+            }
+        });
+        poll.start(1);
+        const int position = form->Rods->value();
+        QTest::mouseClick(widget, Qt::RightButton, Qt::NoModifier, widget->rect().center());
+        QContextMenuEvent key(QContextMenuEvent::Keyboard, widget->rect().center());
+        QApplication::sendEvent(widget, &key);
+        QTest::qWait(20);
+        QCOMPARE(opened, QStringList());
+        QCOMPARE(form->Rods->value(), position);
+    }
+
+};
+
+KELVARA_TEST_MAIN(Look)
+#include "look_test.moc"
