@@ -1,13 +1,16 @@
 #include "ok_button.h"
 
 #include <QApplication>
+#include <QPainter>
 
 #include "check_mark_icon.h"
+#include "focus_mark.h"
 
 OkButton::OkButton(QWidget* parent) : QPushButton(QStringLiteral("OK"), parent)
 {
     setIcon(CheckMarkIcon());
     setIconSize(QSize(16, 16));
+    setDefault(true);
 }
 
 void OkButton::keyPressEvent(QKeyEvent* event)
@@ -17,6 +20,15 @@ void OkButton::keyPressEvent(QKeyEvent* event)
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void OkButton::paintEvent(QPaintEvent* event)
+{
+    QPushButton::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    DrawFocusMark(painter, rect().adjusted(4, 4, -4, -4), palette().color(QPalette::ButtonText));
 }
 
 bool IsDefaultButtonKey(const QKeyEvent& event)

@@ -1,5 +1,6 @@
 // How the window looks: a focus mark on whichever control has the keyboard,
-// and flat scroll bars with a small fixed thumb and no context menu.
+// default OK buttons, and flat scroll bars with a small fixed thumb and no
+// context menu.
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QtTest>
@@ -34,7 +35,9 @@ private slots:
     {
         QTest::addColumn<QString>("notice");
         QTest::addColumn<QStringList>("controls");
+        QTest::newRow("About text") << "about" << QStringList({"memAbout", "BitBtn1"});
         QTest::newRow("board") << "" << QStringList({"Pump1", "Rods", "Pump2"});
+        QTest::newRow("wreck notice") << "wreck" << QStringList({"Pump1", "Rods", "Pump2", "memDied", "BitBtnDied"});
     }
 
     void theWindowShowsWhichControlHasTheKeyboard()
@@ -60,7 +63,7 @@ private slots:
     void aControlsFocusMarkGoesWhenTheFocusMovesOn_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char* name : {"Pump1", "Rods", "Pump2"})
+        for (const char* name : {"Pump1", "Rods", "Pump2", "memAbout", "BitBtn1"})
             QTest::newRow(name) << name;
     }
 
@@ -75,6 +78,20 @@ private slots:
         driver::FocusOn(name == QLatin1String("Pump1") ? form->Pump2 : form->Pump1);
         QVERIFY(with != without);
         QCOMPARE(control->grab().toImage(), without);
+    }
+
+    void bothOkButtonsAreDrawnAsDefaultButtons()
+    {
+        driver::FocusOn(form->Pump1);
+        QPushButton plain(QStringLiteral("OK"), form->Board);
+        plain.setIcon(form->BitBtn1->icon());
+        plain.setIconSize(form->BitBtn1->iconSize());
+        plain.setGeometry(form->BitBtn1->geometry());
+        for (OkButton* button : {form->BitBtn1, form->BitBtnDied}) {
+            QVERIFY(button->isDefault());
+            button->show();
+            QVERIFY(button->grab().toImage() != plain.grab().toImage());
+        }
     }
 
     // "No page size": the thumb is a square of the bar's width, whatever the
