@@ -43,12 +43,20 @@ void SetTextColour(QWidget* widget, const QColor& colour)
     widget->setPalette(palette);
 }
 
-void SetBold(QWidget* widget)
+// The board's two faces, both at the 13-pixel height the layout was drawn
+// for. The bold one is condensed: the layout gives bold labels the widths of
+// plain text, which a bold face of ordinary width overruns ("Too Hot" would
+// touch the cooling tower's bevel). Each further face or size would cost a
+// font look-up at start-up.
+QFont BoardFont(bool bold)
 {
-    QFont bold;
-    bold.setBold(true);
-    widget->setFont(bold);
+    QFont font(bold ? QStringLiteral("DejaVu Sans Condensed") : QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(13);
+    font.setBold(bold);
+    return font;
 }
+
+void SetBold(QWidget* widget) { widget->setFont(BoardFont(true)); }
 
 void Describe(QWidget* widget, const char* name, const char* description = nullptr)
 {
@@ -111,12 +119,8 @@ void TKRN05f1::CreateBoard()
     palette.setColor(QPalette::WindowText, Black);
     Board->setPalette(palette);
     Board->setAutoFillBackground(true);
-    // One face for the whole window, menu included: the platform's own
-    // sans-serif at the height the layout was drawn for, bold where marked.
-    // Each further face or size would cost a font look-up at start-up.
-    QFont font;
-    font.setPixelSize(13);
-    setFont(font);
+    // One plain face for the whole window, menu included; bold where marked.
+    setFont(BoardFont(false));
     setCentralWidget(Board);
 
     Day = NewLabel(Board, "Day", 64, 48, "1");

@@ -1,6 +1,6 @@
 // How the window looks: a focus mark on whichever control has the keyboard,
-// default OK buttons, and flat scroll bars with a small fixed thumb and no
-// context menu.
+// default OK buttons, flat scroll bars with a small fixed thumb and no
+// context menu, and labels about as wide as the layout drew them.
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QtTest>
@@ -171,6 +171,52 @@ private slots:
         QCOMPARE(form->Rods->value(), position);
     }
 
+    // The sizes in the layout are those of the design font; bold labels were
+    // drawn as wide as plain text. DejaVu's wide "<" and ">" make the reserve
+    // label the furthest off.
+    void everyLabelIsAboutAsWideAsTheLayoutDrewIt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("width");
+        const struct {
+            const char* name;
+            int width;
+        } rows[] = {
+            {"Day", 8},        {"TxtDay", 30},    {"TxtPwrN", 76},    {"PwrNow", 16},     {"TxtAvgPwr", 101},
+            {"AvgPwr", 16},    {"TxtWrnC", 66},   {"TxtResLiq", 103}, {"TxtResLiq2", 100}, {"ResL1", 42},
+            {"ResL2", 42},     {"Label3", 32},    {"P2V", 25},        {"P1V", 25},        {"TtureA", 41},
+            {"TxtRea", 50},    {"TxtWrnA", 50},   {"Label1", 24},     {"TtureB1", 51},    {"TTureB2", 55},
+            {"TxtHE", 103},    {"TxtWrnB", 50},   {"Label2", 24},     {"TtureC", 42},     {"TxtTurb", 49},
+            {"TtureD", 43},    {"TxtCool", 49},   {"TxtTower", 39},   {"TxtWrnD", 50},    {"Label4", 24},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row.name) << row.name << row.width;
+    }
+
+    void everyLabelIsAboutAsWideAsTheLayoutDrewIt()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, width);
+        // The layout texts, as P1V and P2V read before start-up set them.
+        auto* label = form->Board->findChild<AutoSizeLabel*>(name);
+        QVERIFY(label);
+        if (name == QLatin1String("P1V") || name == QLatin1String("P2V"))
+            label->SetCaption(name);
+        QVERIFY2(std::abs(label->width() - width) <= 6,
+                 qPrintable(QStringLiteral("%1 pixels wide in %2, drawn %3")
+                                .arg(label->width())
+                                .arg(QFontInfo(label->font()).family())
+                                .arg(width)));
+    }
+
+    void stationLabelsKeepClearOfTheirBevels()
+    {
+        for (const QLabel* label : {form->TxtRea, form->TxtWrnA, form->Label1, form->TxtHE, form->TxtWrnB, form->Label2,
+                                    form->TxtTurb, form->TxtCool, form->TxtTower, form->TxtWrnD, form->Label4}) {
+            const auto* panel = static_cast<const QFrame*>(label->parentWidget());
+            QVERIFY2(label->geometry().right() < panel->contentsRect().right(), qPrintable(label->objectName()));
+        }
+    }
 };
 
 KELVARA_TEST_MAIN(Look)
