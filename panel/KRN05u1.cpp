@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "board_palette.h"
 #include "memo_texts.h"
 #include "exception_message.h"
 #include "kb73swp.h"
@@ -13,7 +14,6 @@ TKRN05f1* KRN05f1 = nullptr;
 
 namespace {
 
-const QColor FaceColour(0xf0, 0xf0, 0xf0);
 const QColor Red(0xff, 0x00, 0x00);
 const QColor Yellow(0xff, 0xff, 0x00);
 const QColor Black(0x00, 0x00, 0x00);
@@ -114,12 +114,10 @@ void TKRN05f1::CreateBoard()
     Board = new QWidget(this);
     Board->setObjectName(QStringLiteral("Board"));
     Board->resize(ClientWidth, ClientHeight);
-    QPalette palette;
-    palette.setColor(QPalette::Window, FaceColour);
-    palette.setColor(QPalette::WindowText, Black);
-    Board->setPalette(palette);
     Board->setAutoFillBackground(true);
-    // One plain face for the whole window, menu included; bold where marked.
+    // One palette and one plain face for the whole window, menu included,
+    // whatever the desktop's; bold where marked.
+    setPalette(BoardPalette());
     setFont(BoardFont(false));
     setCentralWidget(Board);
 

@@ -1,13 +1,36 @@
-// How the window looks: a focus mark on whichever control has the keyboard,
-// default OK buttons, flat scroll bars with a small fixed thumb and no
-// context menu, and labels about as wide as the layout drew them.
+// How the window looks, on a desktop whose own palette is dark: the board's
+// colours everywhere, a focus mark on whichever control has the keyboard,
+// flat scroll bars with a small fixed thumb and no context menu, and labels
+// about as wide as the layout drew them.
+#include <QMessageBox>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QtTest>
 
+#include "board_palette.h"
 #include "game_driver.h"
 #include "message_catcher.h"
+#include "show_message.h"
 #include "test_main.h"
+
+namespace {
+
+QPalette DarkPalette()
+{
+    QPalette dark;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            dark.setColor(group, QPalette::ColorRole(role), QColor(0x20, 0x20, 0x28));
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText})
+            dark.setColor(group, role, QColor(0xe0, 0xe0, 0xe0));
+    }
+    return dark;
+}
+
+// The colour at a point of a widget's grab, the widget drawn as it shows.
+QColor PixelOf(QWidget* widget, const QPoint& at) { return widget->grab().toImage().pixelColor(at); }
+
+}  // namespace
 
 class Look : public QObject {
     Q_OBJECT
@@ -16,6 +39,17 @@ class Look : public QObject {
     std::unique_ptr<MessageCatcher> catcher;
 
 private slots:
+    // The desktop's dark palette was in place before the application object
+    // (see main); the game's replaces it. Then dark palettes come again, for
+    // the whole application and for kinds of widget, as a theme gives them.
+    void initTestCase()
+    {
+        QCOMPARE(QApplication::palette(), BoardPalette());
+        QApplication::setPalette(DarkPalette());
+        for (const char* kind : {"QAbstractButton", "QLabel", "QMenu", "QMenuBar", "QMessageBoxLabel", "QScrollBar"})
+            QApplication::setPalette(DarkPalette(), kind);
+    }
+
     void init()
     {
         form = driver::StartGame();
@@ -27,6 +61,71 @@ private slots:
         QVERIFY2(catcher->messages.isEmpty(), qPrintable(catcher->Texts().join('|')));
         catcher.reset();
         form.reset();
+    }
+
+    void everyControlTakesTheBoardsColours()
+    {
+        const QPalette board = BoardPalette();
+        const QList<QWidget*> coloured = {form->TxtWrnA, form->TxtWrnB, form->TxtWrnC, form->TxtWrnD,
+                                          form->Label1,  form->Label2,  form->Label3,  form->Label4};
+        QList<QWidget*> widgets = form->findChildren<QWidget*>();
+        widgets << form.get();
+        for (QWidget* widget : widgets) {
+            // Qt's own popups, such as the menu bar's overflow menu, are
+            // windows of their own: they take the application's palette.
+            if (widget->isWindow() && widget != form.get())
+                continue;
+            for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+                for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                    if (role == QPalette::NoRole || (role == QPalette::WindowText && coloured.contains(widget)))
+                        continue;
+                    QVERIFY2(widget->palette().color(group, QPalette::ColorRole(role)) ==
+                                 board.color(group, QPalette::ColorRole(role)),
+                             qPrintable(QStringLiteral("%1 %2 %3")
+                                            .arg(widget->metaObject()->className(), widget->objectName())
+                                            .arg(role)));
+                }
+            }
+        }
+    }
+
+    void theControlsAreDrawnLight()
+    {
+        const QRect menuItem = form->MainMenu1->actionGeometry(form->Quit1);
+        const QColor menu = PixelOf(form->MainMenu1, menuItem.bottomRight() + QPoint(2, -1));
+        const QColor memo = PixelOf(form->memAbout, form->memAbout->rect().topRight() + QPoint(-8, 8));
+        const QColor button = PixelOf(form->BitBtn1, QPoint(8, form->BitBtn1->height() / 2));
+        form->BitBtn1Click();
+        form->Pause1Click();
+        const QColor track = PixelOf(form->Pump1, QPoint(8, 40));
+        const QColor face = PixelOf(form->Board, QPoint(420, 130));
+        QCOMPARE(memo, QColor(Qt::white));
+        QCOMPARE(face, QColor(0xf0, 0xf0, 0xf0));
+        QCOMPARE(track, BoardPalette().color(QPalette::Midlight));
+        QVERIFY2(qGray(menu.rgb()) > 200, qPrintable(menu.name()));
+        QVERIFY2(qGray(button.rgb()) > 200, qPrintable(button.name()));
+    }
+
+    void aMessageBoxTakesTheBoardsColours()
+    {
+        catcher.reset();
+        QPalette seen;
+        QColor face;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            seen = box->button(QMessageBox::Ok)->palette();
+            face = PixelOf(box, QPoint(2, 2));
+            box->button(QMessageBox::Ok)->click();
+        });
+        poll.start(1);
+        ShowMessage(QStringLiteral("Shut down"));
+        catcher = std::make_unique<MessageCatcher>();
+        QCOMPARE(face, QColor(0xf0, 0xf0, 0xf0));
+        for (const auto role : {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText})
+            QCOMPARE(seen.color(role), BoardPalette().color(role));
     }
 
     // The player has to see where the arrow keys and Enter will go: a shot of
@@ -123,7 +222,7 @@ private slots:
         const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
         QCOMPARE(thumb, QRect(0, top, 17, 17));
         const QImage shot = bar->grab().toImage();
-        const QRgb outline = bar->palette().color(QPalette::Dark).rgb();
+        const QRgb outline = BoardPalette().color(QPalette::Dark).rgb();
         for (int x = 1; x < 16; ++x) {
             QCOMPARE(shot.pixel(x, thumb.top()), outline);
             QCOMPARE(shot.pixel(x, thumb.bottom()), outline);
@@ -219,5 +318,11 @@ private slots:
     }
 };
 
-KELVARA_TEST_MAIN(Look)
+int main(int argc, char** argv)
+{
+    QApplication::setPalette(DarkPalette());
+    Application application(argc, argv);
+    Look test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "look_test.moc"
