@@ -1,9 +1,9 @@
 #include "KRN05u1.h"
 
-#include <QGuiApplication>
 #include <QScreen>
 
 #include "board_palette.h"
+#include "centre_window.h"
 #include "memo_texts.h"
 #include "exception_message.h"
 #include "kb73swp.h"
@@ -236,12 +236,26 @@ void TKRN05f1::CreateMenu()
     mAbout = item("mAbout", QStringLiteral("&About"), &TKRN05f1::mAboutClick);
 }
 
+void TKRN05f1::CentreWindow()
+{
+    // The screen Qt will open the window on; there is none while a display
+    // has no outputs, and then the window stays where it is.
+    const QScreen* const where = screen();
+    if (!where)
+        return;
+    // What the frame and the menu bar add around the board. Before the window
+    // is first shown the frame is not known yet and counts as nothing.
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const int menu = height() - Board->height();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top() + menu,
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    move(CentredWindowPlace(where->availableGeometry(), Board->size(), frame));
+}
+
 void TKRN05f1::FormCreate()
 {
-    // Centred by the client size, not the outer one.
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    KRN05f1->move(screen.width() / 2 - KRN05f1->Board->width() / 2,
-                  screen.height() / 2 - KRN05f1->Board->height() / 2);
+    CentreWindow();
     plant_.NewGame();
     Timer1->SetEnabled(false);
     memAbout->setGeometry(16, 36, 490, 365);

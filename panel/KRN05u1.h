@@ -30,6 +30,10 @@ public:
     static constexpr int ClientWidth = 507;
     static constexpr int ClientHeight = 419;
 
+    // Centres the window on the free area of its screen, keeping its frame
+    // and menu on the screen.
+    void CentreWindow();
+
     // Handlers.
     void FormCreate();
     void Timer1Timer();

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Runs the built game on a real X server (under Xvfb, 1024 x 768) at scale
+# factor 2, where the window is larger than the screen: it must open with its
+# top edge and menu on the screen. Screenshots land in the output folder.
+set -euo pipefail
+game=$1
+out=$2
+caption='Kelvara: run a small power plant!'
+mkdir -p "$out"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts the game with the given environment and sets pid and wid.
+start() {
+    env "$@" "$game" &
+    pid=$!
+    trap 'kill "$pid" 2>/dev/null || true' EXIT
+    wid=$(timeout 10 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -n1) ||
+        fail "no window captioned '$caption'"
+}
+
+start QT_SCALE_FACTOR=2
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+[ "$WIDTH" -le "$screen_width" ] || fail "at scale 2 the window is $WIDTH wide on a $screen_width screen"
+[ "$HEIGHT" -gt "$screen_height" ] || fail "at scale 2 the window fits the screen: nothing to check"
+[ "$X" -ge 0 ] && [ $((X + WIDTH)) -le "$screen_width" ] || fail "at scale 2 the window runs off the side (left $X)"
+[ "$Y" -eq 0 ] || fail "at scale 2 the window's top is at $Y, not at the screen's top"
+sleep 0.5
+import -window root "$out/scale2-screen.png"
+echo "PASS: at scale 2 the window's top and menu are on the screen"
