@@ -8,6 +8,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     // The default for every window, Qt's own popups included; setting it also
     // drops the palettes a desktop theme gives kinds of widget.
     setPalette(BoardPalette());
+    setDesktopFileName(QString::fromLatin1(DesktopFileName));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)
