@@ -1,10 +1,52 @@
 #include "application.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "board_palette.h"
 #include "exception_message.h"
 
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    std::string category;
+    QString text;
+};
+
+QtMessageHandler passOn = nullptr;
+std::vector<HeldMessage> held;
+
+void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", NoDisplayMessage);
+        std::fflush(stderr);
+        // Qt is half built: leave without running any destructor.
+        std::_Exit(1);
+    }
+    held.push_back({type, context.category ? context.category : "", text});
+}
+
+}  // namespace
+
+PlatformStartGuard::PlatformStartGuard() { passOn = qInstallMessageHandler(HoldBack); }
+
+void PlatformStartGuard::Started()
+{
+    qInstallMessageHandler(passOn);
+    for (const HeldMessage& message : held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
+        qt_message_output(message.type, context, message.text);
+    }
+    held.clear();
+}
+
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
+    Started();
     // The default for every window, Qt's own popups included; setting it also
     // drops the palettes a desktop theme gives kinds of widget.
     setPalette(BoardPalette());

@@ -2,6 +2,19 @@
 
 #include <QApplication>
 
+// Until the application object is built, messages from Qt are held back. If
+// the platform cannot start (no display to connect to), the program prints
+// NoDisplayMessage alone and ends with status 1, instead of Qt's abort that
+// advises reinstalling; otherwise what was held back is passed on.
+class PlatformStartGuard {
+protected:
+    PlatformStartGuard();
+    void Started();
+};
+
+inline constexpr const char* NoDisplayMessage =
+    "no display: Kelvara needs a graphical session (X11 or Wayland) and could not connect to one";
+
 // The name of the installed desktop entry, without ".desktop" (see
 // desktop/CMakeLists.txt): the window's app id under Wayland.
 inline constexpr const char* DesktopFileName = "org.kelvara.Kelvara";
@@ -10,7 +23,7 @@ inline constexpr const char* DesktopFileName = "org.kelvara.Kelvara";
 // event handler; this one shows it in a message box and goes on. The form's
 // handlers for signals catch their own (see TKRN05f1::ConnectHandler); this
 // is the net for the event functions, such as a key press.
-class Application : public QApplication {
+class Application : private PlatformStartGuard, public QApplication {
 public:
     Application(int& argc, char** argv);
 
