@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <QWidget>
+#include <xcb/xcb.h>
+
 #include "board_palette.h"
 #include "exception_message.h"
 
@@ -44,6 +47,21 @@ void PlatformStartGuard::Started()
     held.clear();
 }
 
+bool DestroyedWindowWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY)
+        return false;
+    // Qt forgets a window's id before it destroys the window itself, so a
+    // window still found by its id was destroyed by someone else.
+    const QWidget* widget = QWidget::find(static_cast<const xcb_destroy_notify_event_t*>(message)->window);
+    if (widget && widget->isWindow())
+        QCoreApplication::exit(1);
+    return false;
+}
+
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     Started();
@@ -51,6 +69,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     // drops the palettes a desktop theme gives kinds of widget.
     setPalette(BoardPalette());
     setDesktopFileName(QString::fromLatin1(DesktopFileName));
+    installNativeEventFilter(&destroyedWindowWatch_);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

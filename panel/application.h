@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 
 // Until the application object is built, messages from Qt are held back. If
@@ -19,6 +20,14 @@ inline constexpr const char* NoDisplayMessage =
 // desktop/CMakeLists.txt): the window's app id under Wayland.
 inline constexpr const char* DesktopFileName = "org.kelvara.Kelvara";
 
+// A window of the game's that another X client destroys, leaving the
+// connection open, ends the program, as the X server cutting the connection
+// does; Qt alone would run on with no window.
+class DestroyedWindowWatch : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+};
+
 // The application object. A Qt program ends on an exception that escapes an
 // event handler; this one shows it in a message box and goes on. The form's
 // handlers for signals catch their own (see TKRN05f1::ConnectHandler); this
@@ -28,4 +37,7 @@ public:
     Application(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    DestroyedWindowWatch destroyedWindowWatch_;
 };

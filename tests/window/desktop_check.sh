@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Runs the built game on a real X server (under Xvfb, 1024 x 768) at scale
-# factor 2, where the window is larger than the screen: it must open with its
-# top edge and menu on the screen. Screenshots land in the output folder.
+# Runs the built game on a real X server (under Xvfb, 1024 x 768) in what a
+# desktop can do to it: at scale factor 2 the window is larger than the
+# screen and must open with its top edge and menu on the screen; and its
+# window destroyed by another client, or its client killed, must end it.
+# Screenshots land in the output folder.
 set -euo pipefail
 game=$1
-out=$2
+destroy_window=$2
+out=$3
 caption='Kelvara: run a small power plant!'
 mkdir -p "$out"
 
@@ -22,6 +25,19 @@ start() {
         fail "no window captioned '$caption'"
 }
 
+# Fails unless the game has ended within 2 seconds.
+ended() {
+    for _ in $(seq 20); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            trap - EXIT
+            wait "$pid" || true
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "the game was still running 2 seconds after $1"
+}
+
 start QT_SCALE_FACTOR=2
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 read -r screen_width screen_height < <(xdotool getdisplaygeometry)
@@ -31,4 +47,10 @@ read -r screen_width screen_height < <(xdotool getdisplaygeometry)
 [ "$Y" -eq 0 ] || fail "at scale 2 the window's top is at $Y, not at the screen's top"
 sleep 0.5
 import -window root "$out/scale2-screen.png"
-echo "PASS: at scale 2 the window's top and menu are on the screen"
+"$destroy_window" "$wid"
+ended "its window was destroyed"
+
+start
+xdotool windowkill "$wid"
+ended "its client was killed"
+echo "PASS: at scale 2 the window's top and menu are on the screen; a destroyed window or a killed client ends the game"
