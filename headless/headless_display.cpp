@@ -27,7 +27,7 @@ void HeadlessDisplay::SetPosition(plant::ScrollBar bar, int position)
     ++changeEvents_[Index(bar)];
 }
 
-void HeadlessDisplay::SetCaption(plant::Readout label, const std::string& text)
+void HeadlessDisplay::SetCaption(plant::Readout label, std::string_view text)
 {
     captions_[Index(label)] = text;
 }

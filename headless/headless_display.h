@@ -19,7 +19,7 @@ public:
 
     int Position(plant::ScrollBar bar) const override;
     void SetPosition(plant::ScrollBar bar, int position) override;
-    void SetCaption(plant::Readout label, const std::string& text) override;
+    void SetCaption(plant::Readout label, std::string_view text) override;
     void SetWarningVisible(plant::Warning label, bool visible) override;
     void ShowWreckNotice(const plant::Place& memDied) override;
     void SetTimer1Enabled(bool enabled) override;
@@ -37,10 +37,10 @@ public:
     std::vector<Message> messages;
 
 private:
-    std::array<int, 3> positions_;
-    std::array<int, 3> changeEvents_{};
-    std::array<std::string, 12> captions_;
-    std::array<bool, 4> warnings_{};
+    std::array<int, plant::ScrollBarCount> positions_;
+    std::array<int, plant::ScrollBarCount> changeEvents_{};
+    std::array<std::string, plant::ReadoutCount> captions_;
+    std::array<bool, plant::WarningCount> warnings_{};
     bool wreckNoticeShown_ = false;
     plant::Place memDiedPlace_{};
     bool timer1Enabled_ = true;

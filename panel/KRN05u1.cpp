@@ -5,10 +5,7 @@
 #include "board_palette.h"
 #include "centre_window.h"
 #include "memo_texts.h"
-#include "exception_message.h"
-#include "kb73swp.h"
-#include "range_error.h"
-#include "stored_caption.h"
+#include "show_message.h"
 
 TKRN05f1* KRN05f1 = nullptr;
 
@@ -89,12 +86,10 @@ TKRN05f1::TKRN05f1()
     setWindowTitle(QStringLiteral("KRN05f1"));
     CreateBoard();
     CreateMenu();
-    Timer1 = new DayTimer(800, this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    ConnectHandler(Timer1, &DayTimer::OnTimer, &TKRN05f1::Timer1Timer);
-    Timer1->SetEnabled(true);
+    Timer1 = &run_.Timer1;
+    connect(&clock_, &QtClock::Fired, this, &TKRN05f1::Timer1Timer);
     resize(ClientWidth, ClientHeight + MainMenu1->sizeHint().height());
-    RunShowingException([this] { FormCreate(); });
+    FormCreate();
 }
 
 TKRN05f1::~TKRN05f1()
@@ -150,12 +145,12 @@ void TKRN05f1::CreateBoard()
     Describe(Panel5, "Banner");
     Pump1 = Placed(new ControlScrollBar(Board), "Pump1", 161, 40, 17, 120);
     Describe(Pump1, "Pump 1 control", "Up runs pump 1 faster");
-    ConnectHandler(Pump1, &QScrollBar::valueChanged, &TKRN05f1::Pump1Change);
+    connect(Pump1, &QScrollBar::valueChanged, this, &TKRN05f1::Pump1Change);
     Rods = Placed(new ControlScrollBar(Board), "Rods", 33, 168, 17, 120);
     Describe(Rods, "Control rods", "Up makes the reactor hotter");
     Pump2 = Placed(new ControlScrollBar(Board), "Pump2", 305, 40, 17, 120);
     Describe(Pump2, "Pump 2 control", "Up runs pump 2 faster");
-    ConnectHandler(Pump2, &QScrollBar::valueChanged, &TKRN05f1::Pump2Change);
+    connect(Pump2, &QScrollBar::valueChanged, this, &TKRN05f1::Pump2Change);
 
     Panel1 = Placed(new BevelPanel(Board), "Panel1", 72, 192, 81, 97);
     Describe(Panel1, "Reactor");
@@ -202,20 +197,20 @@ void TKRN05f1::CreateBoard()
     Label4 = NewLabel(Panel4, "Label4", 16, 28, "300");
     MakeLimit(Label4, "Cooling tower limit");
 
-    memAbout = Placed(new Memo(AboutText, Board), "memAbout", 192, 344, 129, 49);
+    memAbout = Placed(new Memo(QString::fromStdString(AboutText), Board), "memAbout", 192, 344, 129, 49);
     SetBold(memAbout);
     Describe(memAbout, "About");
     BitBtn1 = Placed(new OkButton(Board), "BitBtn1", 216, 360, 89, 33);
     Describe(BitBtn1, "OK, close About");
-    ConnectHandler(BitBtn1, &QPushButton::clicked, &TKRN05f1::BitBtn1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TKRN05f1::BitBtn1Click);
     const plant::Place& wreck = plant::WreckNoticePlace;
-    memDied = Placed(new Memo(WreckText, Board), "memDied", wreck.left, wreck.top, wreck.width, wreck.height);
+    memDied = Placed(new Memo(QString::fromStdString(WreckText), Board), "memDied", wreck.left, wreck.top, wreck.width, wreck.height);
     memDied->hide();
     Describe(memDied, "Wreck notice");
     BitBtnDied = Placed(new OkButton(Board), "BitBtnDied", 360, 352, 89, 33);
     BitBtnDied->hide();
     Describe(BitBtnDied, "OK, start a new game");
-    ConnectHandler(BitBtnDied, &QPushButton::clicked, &TKRN05f1::BitBtnDiedClick);
+    connect(BitBtnDied, &QPushButton::clicked, this, &TKRN05f1::BitBtnDiedClick);
 }
 
 void TKRN05f1::CreateMenu()
@@ -225,7 +220,7 @@ void TKRN05f1::CreateMenu()
     const auto item = [this](const char* name, const QString& caption, void (TKRN05f1::*handler)()) {
         QAction* action = MainMenu1->addAction(caption);
         action->setObjectName(QLatin1String(name));
-        ConnectHandler(action, &QAction::triggered, handler);
+        connect(action, &QAction::triggered, this, handler);
         return action;
     };
     Quit1 = item("Quit1", QStringLiteral("&Quit"), &TKRN05f1::Quit1Click);
@@ -235,6 +230,95 @@ void TKRN05f1::CreateMenu()
     SingleStep1 = item("SingleStep1", QStringLiteral("&Single Step"), &TKRN05f1::SingleStep1Click);
     mAbout = item("mAbout", QStringLiteral("&About"), &TKRN05f1::mAboutClick);
 }
+
+void TKRN05f1::FormCreate() { run_.FormCreate(); }
+void TKRN05f1::Timer1Timer() { run_.Timer1Timer(); }
+void TKRN05f1::Pump1Change() { run_.Pump1Change(); }
+void TKRN05f1::Pump2Change() { run_.Pump2Change(); }
+void TKRN05f1::Quit1Click() { run_.Quit1Click(); }
+void TKRN05f1::mNewClick() { run_.mNewClick(); }
+void TKRN05f1::Pause1Click() { run_.Pause1Click(); }
+void TKRN05f1::ResumeClick() { run_.ResumeClick(); }
+void TKRN05f1::SingleStep1Click() { run_.SingleStep1Click(); }
+void TKRN05f1::mAboutClick() { run_.mAboutClick(); }
+void TKRN05f1::BitBtn1Click() { run_.BitBtn1Click(); }
+void TKRN05f1::BitBtnDiedClick() { run_.BitBtnDiedClick(); }
+
+// An OK button with the focus takes Enter itself; the rest comes here.
+void TKRN05f1::keyPressEvent(QKeyEvent* event)
+{
+    if (IsDefaultButtonKey(*event)) {
+        switch (run_.EnterButton()) {
+        case run::DefaultButton::BitBtn1: BitBtn1->click(); return;
+        case run::DefaultButton::BitBtnDied: BitBtnDied->click(); return;
+        case run::DefaultButton::None: break;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+ControlScrollBar* TKRN05f1::Bar(plant::ScrollBar bar) const
+{
+    ControlScrollBar* const bars[] = {Pump1, Pump2, Rods};
+    return bars[static_cast<int>(bar)];
+}
+
+AutoSizeLabel* TKRN05f1::ReadoutLabel(plant::Readout label) const
+{
+    AutoSizeLabel* const labels[] = {Day, TtureA, TtureB1, TTureB2, TtureC, TtureD,
+                                     PwrNow, AvgPwr, ResL1, ResL2, P1V, P2V};
+    return labels[static_cast<int>(label)];
+}
+
+int TKRN05f1::Position(plant::ScrollBar bar) const { return Bar(bar)->value(); }
+
+void TKRN05f1::SetPosition(plant::ScrollBar bar, int position) { Bar(bar)->setValue(position); }
+
+void TKRN05f1::SetCaption(plant::Readout label, std::string_view text)
+{
+    ReadoutLabel(label)->SetCaption(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void TKRN05f1::SetFontColour(plant::Readout label, run::FontColour colour)
+{
+    SetTextColour(ReadoutLabel(label), colour == run::FontColour::clYellow ? Yellow : Black);
+}
+
+void TKRN05f1::ShowReadout(plant::Readout label) { ReadoutLabel(label)->show(); }
+
+void TKRN05f1::SetWarningVisible(plant::Warning label, bool visible)
+{
+    AutoSizeLabel* const labels[] = {TxtWrnA, TxtWrnB, TxtWrnC, TxtWrnD};
+    labels[static_cast<int>(label)]->setVisible(visible);
+}
+
+void TKRN05f1::PlaceAbout(const plant::Place& place)
+{
+    memAbout->setGeometry(place.left, place.top, place.width, place.height);
+}
+
+void TKRN05f1::SetAboutVisible(bool visible)
+{
+    memAbout->setVisible(visible);
+    BitBtn1->setVisible(visible);
+}
+
+void TKRN05f1::ShowWreckNotice(const plant::Place& place)
+{
+    memDied->setGeometry(place.left, place.top, place.width, place.height);
+    BitBtnDied->show();
+    memDied->show();
+}
+
+void TKRN05f1::HideWreckNotice()
+{
+    BitBtnDied->hide();
+    memDied->hide();
+}
+
+void TKRN05f1::SetBanner(const std::string& text) { Panel5->SetCaption(QString::fromStdString(text)); }
+
+void TKRN05f1::SetWindowCaption(const std::string& text) { setWindowTitle(QString::fromStdString(text)); }
 
 void TKRN05f1::CentreWindow()
 {
@@ -253,116 +337,10 @@ void TKRN05f1::CentreWindow()
     move(CentredWindowPlace(where->availableGeometry(), Board->size(), frame));
 }
 
-void TKRN05f1::FormCreate()
+void TKRN05f1::ShowMessage(const std::string& text, run::MessageKind)
 {
-    CentreWindow();
-    plant_.NewGame();
-    Timer1->SetEnabled(false);
-    memAbout->setGeometry(16, 36, 490, 365);
-    for (QLabel* readout : {TtureA, TtureB1, TTureB2, TtureC, TtureD})
-        readout->show();
-    Panel5->SetCaption(QStringLiteral("Kelvara, ver 29 Dec 08"));
-    setWindowTitle(QString::fromStdString(Unscramble(StoredMask, StoredScrambledCaption)));
+    ::ShowMessage(QString::fromStdString(text));
+    run_.MessageClosed();
 }
 
-void TKRN05f1::Timer1Timer() { plant_.Timer1Timer(); }
-
-void TKRN05f1::Pump1Change() { PumpChange(plant::ScrollBar::Pump1, P1V); }
-
-void TKRN05f1::Pump2Change() { PumpChange(plant::ScrollBar::Pump2, P2V); }
-
-void TKRN05f1::PumpChange(plant::ScrollBar pump, AutoSizeLabel* readout)
-{
-    const std::uint8_t speed = plant::ToByte(plant::Setting(*this, pump));
-    SetTextColour(readout, speed > 89 ? Yellow : Black);
-    readout->SetCaption(QString::number(speed));
-}
-
-void TKRN05f1::Quit1Click() { close(); }
-
-void TKRN05f1::mNewClick()
-{
-    // NewGame leaves the readouts to the next day; the day shows at once.
-    Day->SetCaption(QStringLiteral("1"));
-    plant_.NewGame();
-}
-
-void TKRN05f1::Pause1Click() { Timer1->SetEnabled(false); }
-
-void TKRN05f1::ResumeClick()
-{
-    Timer1->SetInterval(plant_.state.RunInterval);
-    plant_.state.SingleStepping = false;
-    Timer1->SetEnabled(true);
-}
-
-void TKRN05f1::SingleStep1Click()
-{
-    Timer1->SetEnabled(true);
-    Timer1->SetInterval(1);
-    plant_.state.SingleStepping = true;
-}
-
-void TKRN05f1::mAboutClick()
-{
-    Timer1->SetEnabled(false);
-    memAbout->show();
-    BitBtn1->show();
-}
-
-void TKRN05f1::BitBtn1Click()
-{
-    memAbout->hide();
-    BitBtn1->hide();
-    if (!plant_.state.SingleStepping)
-        Timer1->SetEnabled(true);
-}
-
-void TKRN05f1::BitBtnDiedClick()
-{
-    BitBtnDied->hide();
-    memDied->hide();
-    plant_.NewGame();
-    Timer1->SetEnabled(true);
-}
-
-void TKRN05f1::keyPressEvent(QKeyEvent* event)
-{
-    if (ClickDefaultButton(*event, {BitBtn1, BitBtnDied}))
-        return;
-    QMainWindow::keyPressEvent(event);
-}
-
-ControlScrollBar* TKRN05f1::Bar(plant::ScrollBar bar) const
-{
-    ControlScrollBar* const bars[] = {Pump1, Pump2, Rods};
-    return bars[static_cast<int>(bar)];
-}
-
-int TKRN05f1::Position(plant::ScrollBar bar) const { return Bar(bar)->value(); }
-
-void TKRN05f1::SetPosition(plant::ScrollBar bar, int position) { Bar(bar)->setValue(position); }
-
-void TKRN05f1::SetCaption(plant::Readout label, const std::string& text)
-{
-    AutoSizeLabel* const labels[] = {Day, TtureA, TtureB1, TTureB2, TtureC, TtureD,
-                                     PwrNow, AvgPwr, ResL1, ResL2, P1V, P2V};
-    labels[static_cast<int>(label)]->SetCaption(QString::fromStdString(text));
-}
-
-void TKRN05f1::SetWarningVisible(plant::Warning label, bool visible)
-{
-    AutoSizeLabel* const labels[] = {TxtWrnA, TxtWrnB, TxtWrnC, TxtWrnD};
-    labels[static_cast<int>(label)]->setVisible(visible);
-}
-
-void TKRN05f1::ShowWreckNotice(const plant::Place& place)
-{
-    memDied->setGeometry(place.left, place.top, place.width, place.height);
-    BitBtnDied->show();
-    memDied->show();
-}
-
-void TKRN05f1::SetTimer1Enabled(bool enabled) { Timer1->SetEnabled(enabled); }
-
-void TKRN05f1::ShowMessage(const std::string& text) { ::ShowMessage(QString::fromStdString(text)); }
+void TKRN05f1::Close() { close(); }

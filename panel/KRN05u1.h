@@ -10,29 +10,29 @@
 #include "bevel_panel.h"
 #include "control_scroll_bar.h"
 #include "day_timer.h"
-#include "display_outputs.h"
-#include "exception_message.h"
 #include "memo.h"
 #include "ok_button.h"
+#include "panel_outputs.h"
 #include "plant.h"
+#include "qt_clock.h"
+#include "run_control.h"
 
-// The game's one window. It owns the plant and is the plant's display: every
-// display output is a control of the same name on the board.
-class TKRN05f1 : public QMainWindow, public plant::DisplayOutputs {
+// The game's one window. The run control owns the plant and the rules; the
+// form draws what they show on controls of the same names and forwards each
+// control's event to the handler of the same name.
+class TKRN05f1 : public QMainWindow, public run::PanelOutputs {
 public:
     // Stores itself in KRN05f1 before FormCreate runs.
     TKRN05f1();
     ~TKRN05f1() override;
 
-    plant::Plant& Plant() { return plant_; }
+    plant::Plant& Plant() { return run_.Plant(); }
+    run::RunControl& Run() { return run_; }
+    QtClock& DayClock() { return clock_; }
 
     // The board under the menu bar, where every control is placed.
     static constexpr int ClientWidth = 507;
     static constexpr int ClientHeight = 419;
-
-    // Centres the window on the free area of its screen, keeping its frame
-    // and menu on the screen.
-    void CentreWindow();
 
     // Handlers.
     void FormCreate();
@@ -48,14 +48,23 @@ public:
     void BitBtn1Click();
     void BitBtnDiedClick();
 
-    // plant::DisplayOutputs
+    // run::PanelOutputs
     int Position(plant::ScrollBar bar) const override;
     void SetPosition(plant::ScrollBar bar, int position) override;
-    void SetCaption(plant::Readout label, const std::string& text) override;
+    void SetCaption(plant::Readout label, std::string_view text) override;
+    void SetFontColour(plant::Readout label, run::FontColour colour) override;
+    void ShowReadout(plant::Readout label) override;
     void SetWarningVisible(plant::Warning label, bool visible) override;
+    void PlaceAbout(const plant::Place& memAbout) override;
+    void SetAboutVisible(bool visible) override;
     void ShowWreckNotice(const plant::Place& memDied) override;
-    void SetTimer1Enabled(bool enabled) override;
-    void ShowMessage(const std::string& text) override;
+    void HideWreckNotice() override;
+    void SetBanner(const std::string& text) override;
+    void SetWindowCaption(const std::string& text) override;
+    // On the free area of its screen, keeping its frame and menu on the screen.
+    void CentreWindow() override;
+    void ShowMessage(const std::string& text, run::MessageKind kind) override;
+    void Close() override;
 
     QWidget* Board;
 
@@ -110,7 +119,7 @@ public:
     QAction* SingleStep1;
     QAction* mAbout;
 
-    DayTimer* Timer1;
+    run::DayTimer* Timer1;
 
 protected:
     // Enter that no button took goes to the visible OK button.
@@ -120,17 +129,10 @@ private:
     void CreateBoard();
     void CreateMenu();
     ControlScrollBar* Bar(plant::ScrollBar bar) const;
-    void PumpChange(plant::ScrollBar pump, AutoSizeLabel* readout);
+    AutoSizeLabel* ReadoutLabel(plant::Readout label) const;
 
-    // An exception a handler raises is shown and stops there: unwinding
-    // through Qt's signal delivery is not defined.
-    template <typename Sender, typename Signal>
-    void ConnectHandler(Sender* sender, Signal signal, void (TKRN05f1::*handler)())
-    {
-        connect(sender, signal, this, [this, handler] { RunShowingException([this, handler] { (this->*handler)(); }); });
-    }
-
-    plant::Plant plant_{*this};
+    QtClock clock_;
+    run::RunControl run_{*this, clock_};
 };
 
 extern TKRN05f1* KRN05f1;

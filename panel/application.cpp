@@ -33,11 +33,14 @@ void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& 
     held.push_back({type, context.category ? context.category : "", text});
 }
 
-}  // namespace
+// Runs before the base class is built, which is where the platform starts.
+int& HoldingMessagesBack(int& argc)
+{
+    passOn = qInstallMessageHandler(HoldBack);
+    return argc;
+}
 
-PlatformStartGuard::PlatformStartGuard() { passOn = qInstallMessageHandler(HoldBack); }
-
-void PlatformStartGuard::Started()
+void PassOnHeldMessages()
 {
     qInstallMessageHandler(passOn);
     for (const HeldMessage& message : held) {
@@ -46,6 +49,8 @@ void PlatformStartGuard::Started()
     }
     held.clear();
 }
+
+}  // namespace
 
 bool DestroyedWindowWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
@@ -62,9 +67,9 @@ bool DestroyedWindowWatch::nativeEventFilter(const QByteArray& eventType, void* 
     return false;
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+Application::Application(int& argc, char** argv) : QApplication(HoldingMessagesBack(argc), argv)
 {
-    Started();
+    PassOnHeldMessages();
     // The default for every window, Qt's own popups included; setting it also
     // drops the palettes a desktop theme gives kinds of widget.
     setPalette(BoardPalette());

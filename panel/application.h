@@ -3,16 +3,6 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 
-// Until the application object is built, messages from Qt are held back. If
-// the platform cannot start (no display to connect to), the program prints
-// NoDisplayMessage alone and ends with status 1, instead of Qt's abort that
-// advises reinstalling; otherwise what was held back is passed on.
-class PlatformStartGuard {
-protected:
-    PlatformStartGuard();
-    void Started();
-};
-
 inline constexpr const char* NoDisplayMessage =
     "no display: Kelvara needs a graphical session (X11 or Wayland) and could not connect to one";
 
@@ -32,7 +22,14 @@ public:
 // event handler; this one shows it in a message box and goes on. The form's
 // handlers for signals catch their own (see TKRN05f1::ConnectHandler); this
 // is the net for the event functions, such as a key press.
-class Application : private PlatformStartGuard, public QApplication {
+//
+// While it is being built, Qt's messages are held back. If the platform
+// cannot start (no display to connect to), the program prints
+// NoDisplayMessage alone and ends with status 1, instead of Qt's abort that
+// advises reinstalling; otherwise what was held back is passed on.
+class Application : public QApplication {
+    Q_OBJECT
+
 public:
     Application(int& argc, char** argv);
 

@@ -4,7 +4,9 @@
 
 AutoSizeLabel::AutoSizeLabel(const QString& text, QWidget* parent) : QLabel(parent)
 {
-    // "<--  Reserve  -->" would otherwise be taken for markup.
+    // Never markup, whatever the text, as Fit measures plain text. Qt's guess
+    // would read none of the board's captions as markup, "<--  Reserve  -->"
+    // included, but it guesses again at every new text.
     setTextFormat(Qt::PlainText);
     SetCaption(text);
 }

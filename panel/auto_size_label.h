@@ -6,6 +6,8 @@
 // corner, so a readout whose text grows is never clipped. The board has no
 // layout, so a resize touches only the label itself.
 class AutoSizeLabel : public QLabel {
+    Q_OBJECT
+
 public:
     AutoSizeLabel(const QString& text, QWidget* parent);
 

@@ -5,6 +5,8 @@
 
 // A raised box with an optional caption centred in it.
 class BevelPanel : public QFrame {
+    Q_OBJECT
+
 public:
     explicit BevelPanel(QWidget* parent);
 

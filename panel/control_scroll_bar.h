@@ -8,6 +8,8 @@
 // with a square thumb of the bar's width whatever the page step, shows a
 // focus mark on the thumb while it has the keyboard, and has no context menu.
 class ControlScrollBar : public QScrollBar {
+    Q_OBJECT
+
 public:
     explicit ControlScrollBar(QWidget* parent);
 

@@ -1,25 +1,50 @@
 #include "day_timer.h"
 
-DayTimer::DayTimer(int interval, QObject* parent) : QObject(parent)
+namespace run {
+
+DayTimer::DayTimer(Clock& clock, int interval) : clock_(clock), interval_(interval)
 {
-    timer_.setInterval(interval);
-    connect(&timer_, &QTimer::timeout, this, &DayTimer::OnTimer);
+    clock_.Start(interval_);
 }
 
 void DayTimer::SetEnabled(bool enabled)
 {
-    if (enabled == timer_.isActive())
+    if (enabled == enabled_)
         return;
-    if (enabled)
-        timer_.start();
+    enabled_ = enabled;
+    if (held_)
+        return;
+    if (enabled_)
+        clock_.Start(interval_);
     else
-        timer_.stop();
+        clock_.Stop();
 }
 
 void DayTimer::SetInterval(int interval)
 {
-    if (interval == timer_.interval())
+    if (interval == interval_)
         return;
-    // QTimer restarts a running timer on a new interval.
-    timer_.setInterval(interval);
+    interval_ = interval;
+    if (enabled_ && !held_)
+        clock_.Start(interval_);
 }
+
+void DayTimer::Hold()
+{
+    if (held_)
+        return;
+    held_ = true;
+    if (enabled_)
+        clock_.Stop();
+}
+
+void DayTimer::Release()
+{
+    if (!held_)
+        return;
+    held_ = false;
+    if (enabled_)
+        clock_.Start(interval_);
+}
+
+}  // namespace run

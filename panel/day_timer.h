@@ -1,26 +1,43 @@
 #pragma once
 
-#include <QObject>
-#include <QTimer>
+namespace run {
 
-// The day timer. Switching it on while it runs, or setting the interval it
-// already has, changes nothing; a new interval set while it runs starts a
-// fresh wait at once. (A bare QTimer::start restarts a running timer, which
-// would push the next day back on every command.)
-class DayTimer : public QObject {
-    Q_OBJECT
-
+// A front end's repeating timer: Qt's on the desktop, the browser's on the
+// page, a hand-stepped one in tests. Each firing is forwarded to
+// RunControl::Timer1Timer.
+class Clock {
 public:
-    DayTimer(int interval, QObject* parent);
+    virtual ~Clock() = default;
 
-    bool Enabled() const { return timer_.isActive(); }
+    // Fires every interval milliseconds from now on, whatever wait was under way.
+    virtual void Start(int interval) = 0;
+    virtual void Stop() = 0;
+};
+
+// The day timer, Timer1. Switching it on while it runs, or setting the
+// interval it already has, changes nothing; a new interval set while it runs
+// starts a fresh wait at once. While it is held (a message box is up) the
+// clock stands still whatever Enabled says, and the release starts a fresh
+// wait if it is on.
+class DayTimer {
+public:
+    // Created on, as the form's timer is.
+    DayTimer(Clock& clock, int interval);
+
+    bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    int Interval() const { return timer_.interval(); }
+    int Interval() const { return interval_; }
     void SetInterval(int interval);
 
-signals:
-    void OnTimer();
+    bool Held() const { return held_; }
+    void Hold();
+    void Release();
 
 private:
-    QTimer timer_;
+    Clock& clock_;
+    int interval_;
+    bool enabled_ = true;
+    bool held_ = false;
 };
+
+}  // namespace run

@@ -8,6 +8,8 @@
 // focus in its turn and then shows a focus mark around the text. Drawn directly rather than through a text editor or a
 // focusable label, both of which build a text document at start-up.
 class Memo : public QFrame {
+    Q_OBJECT
+
 public:
     Memo(const QString& text, QWidget* parent);
 

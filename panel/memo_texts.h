@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QString>
+#include <string>
 
 // The texts of the two memos.
 
 // The About memo: twenty lines, paragraphs split by empty lines, each short
 // enough for the enlarged memo without wrapping.
-inline const QString AboutText = QStringLiteral(
+inline const std::string AboutText =
     "Kelvara - run a small power plant\n"
     "\n"
     "The rods (left bar) heat the reactor: push up for more.\n"
@@ -26,14 +26,14 @@ inline const QString AboutText = QStringLiteral(
     "The menu pauses, resumes or steps one day at a time.\n"
     "Press OK to start the days.\n"
     "\n"
-    "Free to use, copy, change and share; no warranty.");
+    "Free to use, copy, change and share; no warranty.";
 
 // The wreck notice.
-inline const QString WreckText = QStringLiteral(
+inline const std::string WreckText =
     "Oh Dear....\n"
     "\n"
     "You seem to have wrecked the power plant.\n"
     "\n"
     "I hope you didn't blow it up!!!!\n"
     "\n"
-    "When you click OK, a new game will begin.");
+    "When you click OK, a new game will begin.";

@@ -1,6 +1,5 @@
 #include "ok_button.h"
 
-#include <QApplication>
 #include <QPainter>
 
 #include "check_mark_icon.h"
@@ -36,17 +35,4 @@ bool IsDefaultButtonKey(const QKeyEvent& event)
     const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
     const auto held = event.modifiers() & ~Qt::KeypadModifier;
     return enter && held == Qt::NoModifier;
-}
-
-bool ClickDefaultButton(const QKeyEvent& event, std::initializer_list<OkButton*> buttons)
-{
-    if (!IsDefaultButtonKey(event) || qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
-        return false;
-    for (OkButton* button : buttons) {
-        if (button->isVisible() && button->isEnabled()) {
-            button->click();
-            return true;
-        }
-    }
-    return false;
 }

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <initializer_list>
-
 #include <QKeyEvent>
 #include <QPushButton>
 
 // An "OK" button with the check-mark glyph that is also a default button, and
 // is drawn as one: Enter with no shift key clicks it when it holds the focus,
-// and the window passes it the Enter that no other button took
-// (ClickDefaultButton). A focus mark inside it shows when it has the keyboard,
-// as the default button's own outline is there either way.
+// and the window passes it the Enter that no other button took. A focus mark
+// inside it shows when it has the keyboard, as the default button's own
+// outline is there either way.
 class OkButton : public QPushButton {
+    Q_OBJECT
+
 public:
     explicit OkButton(QWidget* parent);
 
@@ -21,7 +21,3 @@ protected:
 
 // Enter or Return with no Shift, Ctrl, Alt or Meta held.
 bool IsDefaultButtonKey(const QKeyEvent& event);
-
-// Clicks the first of the buttons that is visible and enabled, unless another
-// button holds the focus; returns whether one was clicked.
-bool ClickDefaultButton(const QKeyEvent& event, std::initializer_list<OkButton*> buttons);

@@ -3,6 +3,7 @@
 #include "int32.h"
 #include "plant.h"
 #include "range_error.h"
+#include "readout_text.h"
 
 namespace plant {
 
@@ -89,16 +90,16 @@ void Plant::ShowMessageWithTimerOff(const std::string& text)
 void Plant::ShowReadouts()
 {
     const PlantState& s = state;
-    display_.SetCaption(Readout::Day, std::to_string(s.DayNo));
-    display_.SetCaption(Readout::TtureA, std::to_string(s.TempA));
-    display_.SetCaption(Readout::TtureB1, std::to_string(s.TempB1));
-    display_.SetCaption(Readout::TTureB2, std::to_string(s.TempB2));
-    display_.SetCaption(Readout::TtureC, std::to_string(s.TempC));
-    display_.SetCaption(Readout::TtureD, std::to_string(s.TempD));
-    display_.SetCaption(Readout::PwrNow, std::to_string(s.CurPower));
-    display_.SetCaption(Readout::AvgPwr, std::to_string(Div(s.PowerSum, s.DayNo)));
-    display_.SetCaption(Readout::ResL1, std::to_string(s.Reserve1 / 10));
-    display_.SetCaption(Readout::ResL2, std::to_string(s.Reserve2 / 10));
+    display_.SetCaption(Readout::Day, ReadoutText(s.DayNo));
+    display_.SetCaption(Readout::TtureA, ReadoutText(s.TempA));
+    display_.SetCaption(Readout::TtureB1, ReadoutText(s.TempB1));
+    display_.SetCaption(Readout::TTureB2, ReadoutText(s.TempB2));
+    display_.SetCaption(Readout::TtureC, ReadoutText(s.TempC));
+    display_.SetCaption(Readout::TtureD, ReadoutText(s.TempD));
+    display_.SetCaption(Readout::PwrNow, ReadoutText(s.CurPower));
+    display_.SetCaption(Readout::AvgPwr, ReadoutText(Div(s.PowerSum, s.DayNo)));
+    display_.SetCaption(Readout::ResL1, ReadoutText(s.Reserve1 / 10));
+    display_.SetCaption(Readout::ResL2, ReadoutText(s.Reserve2 / 10));
 }
 
 }  // namespace plant

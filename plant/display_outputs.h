@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace plant {
 
@@ -23,6 +25,11 @@ enum class Readout {
 
 enum class Warning { TxtWrnA, TxtWrnB, TxtWrnC, TxtWrnD };
 
+// How many of each there are, for tables indexed by them.
+inline constexpr std::size_t ScrollBarCount = static_cast<std::size_t>(ScrollBar::Rods) + 1;
+inline constexpr std::size_t ReadoutCount = static_cast<std::size_t>(Readout::P2V) + 1;
+inline constexpr std::size_t WarningCount = static_cast<std::size_t>(Warning::TxtWrnD) + 1;
+
 struct Place {
     int left;
     int top;
@@ -41,7 +48,7 @@ public:
     virtual int Position(ScrollBar bar) const = 0;
     virtual void SetPosition(ScrollBar bar, int position) = 0;
 
-    virtual void SetCaption(Readout label, const std::string& text) = 0;
+    virtual void SetCaption(Readout label, std::string_view text) = 0;
     virtual void SetWarningVisible(Warning label, bool visible) = 0;
 
     // Places memDied, then shows BitBtnDied and memDied.

@@ -1,6 +1,5 @@
-#include <string>
-
 #include "plant.h"
+#include "readout_text.h"
 
 namespace plant {
 
@@ -31,9 +30,9 @@ void Plant::NewGame()
     // Each move may raise the pump's change event, which writes its readout
     // too; writing it here covers a pump that was already at rest.
     display_.SetPosition(ScrollBar::Pump1, 100);
-    display_.SetCaption(Readout::P1V, std::to_string(Setting(display_, ScrollBar::Pump1)));
+    display_.SetCaption(Readout::P1V, ReadoutText(Setting(display_, ScrollBar::Pump1)));
     display_.SetPosition(ScrollBar::Pump2, 100);
-    display_.SetCaption(Readout::P2V, std::to_string(Setting(display_, ScrollBar::Pump2)));
+    display_.SetCaption(Readout::P2V, ReadoutText(Setting(display_, ScrollBar::Pump2)));
     display_.SetPosition(ScrollBar::Rods, 100);
 }
 

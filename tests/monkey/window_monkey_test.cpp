@@ -113,13 +113,13 @@ class WindowMonkey : public QObject {
         catcher.reset();
         form.reset();
         form = driver::StartGame();
-        catcher = std::make_unique<MessageCatcher>(form->Timer1);
+        catcher = std::make_unique<MessageCatcher>(&form->DayClock());
         seenMessages = 0;
         dayDue = false;
         board = LayoutBoard();
         lastPlant = form->Plant().state;
         // Connected after the form's own handler, so it runs once the day is done.
-        connect(form->Timer1, &DayTimer::OnTimer, this, &WindowMonkey::AfterDay);
+        connect(&form->DayClock(), &QtClock::Fired, this, &WindowMonkey::AfterDay);
         const Observed now = Observe(*form, dayDue);
         if (!now.SameAnswer(StartUp()))
             Fail("the window does not open behind the About text with a fresh plant: " +
@@ -135,7 +135,7 @@ class WindowMonkey : public QObject {
         QStringList texts;
         for (const MessageCatcher::Shown& shown : NewMessages()) {
             texts << shown.text;
-            if (shown.timerEnabled)
+            if (shown.clockRunning)
                 Fail("a message box came up with the day timer on: " + shown.text.toStdString());
         }
         const QStringList due = DayMessages(lastPlant, s, 100 - form->Pump1->value(), 100 - form->Pump2->value());

@@ -1,7 +1,6 @@
 #include "window_player.h"
 
 #include <algorithm>
-#include <exception>
 
 #include <QApplication>
 #include <QStyle>
@@ -427,12 +426,8 @@ Move WindowPlayer::PassDays(TKRN05f1& form)
     // forward, each one only while the timer is on, as the timer would fire.
     // A message box takes the keyboard for a moment: the player stops to
     // read it and goes on once the window has it back.
-    try {
-        for (int day = 0; day < days && form.Timer1->Enabled() && QApplication::activeWindow() == &form; ++day)
-            emit form.Timer1->OnTimer();
-    } catch (const std::exception& e) {
-        move.fault = std::string("an exception escaped a day: ") + e.what();
-    }
+    for (int day = 0; day < days && form.Timer1->Enabled() && QApplication::activeWindow() == &form; ++day)
+        emit form.DayClock().Fired();
     return move;
 }
 

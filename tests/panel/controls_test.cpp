@@ -20,7 +20,7 @@ private slots:
     void init()
     {
         form = driver::StartGame();
-        catcher = std::make_unique<MessageCatcher>(form->Timer1);
+        catcher = std::make_unique<MessageCatcher>(&form->DayClock());
     }
 
     void cleanup()
@@ -28,15 +28,6 @@ private slots:
         QVERIFY2(catcher->messages.isEmpty(), qPrintable(catcher->Texts().join('|')));
         catcher.reset();
         form.reset();
-    }
-
-    void pumpReadoutsStartAtZeroInTheWindowTextColour()
-    {
-        const QColor text = form->Board->palette().color(QPalette::WindowText);
-        for (const QLabel* readout : {form->P1V, form->P2V}) {
-            QCOMPARE(readout->text(), QStringLiteral("0"));
-            QCOMPARE(readout->palette().color(QPalette::WindowText), text);
-        }
     }
 
     void pumpReadoutsTurnYellowFrom90Upward_data()
@@ -130,7 +121,7 @@ private slots:
         const plant::ScrollBar which = bar == "Pump1" ? plant::ScrollBar::Pump1
                                        : bar == "Pump2" ? plant::ScrollBar::Pump2
                                                         : plant::ScrollBar::Rods;
-        QCOMPARE(plant::Setting(*form, which), setting);
+        QCOMPARE(100 - form->Position(which), setting);
     }
 
     void theDaysReadTheBarsAsThePlayerLeftThem()
@@ -181,8 +172,10 @@ private slots:
         QFETCH(bool, aboutShown);
         QFETCH(int, modifiers);
         QFETCH(QString, clicked);
-        if (wrecked)
-            form->ShowWreckNotice(plant::WreckNoticePlace);
+        if (wrecked) {
+            form->Plant().state.Reserve1 = 0;
+            form->Timer1Timer();
+        }
         if (!aboutShown)
             form->BitBtn1Click();
         QStringList clicks;

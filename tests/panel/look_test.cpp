@@ -53,7 +53,7 @@ private slots:
     void init()
     {
         form = driver::StartGame();
-        catcher = std::make_unique<MessageCatcher>(form->Timer1);
+        catcher = std::make_unique<MessageCatcher>(&form->DayClock());
     }
 
     void cleanup()

@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "day_timer.h"
+#include "qt_clock.h"
 
 // Dismisses every message box that comes up while it lives, so that no box
 // ever hangs a test, and records what each one showed.
@@ -16,12 +16,13 @@ public:
     struct Shown {
         QString title;
         QString text;
+        Qt::TextFormat format;
         int buttons;
-        bool timerEnabled;  // the day timer, while the box was up
+        bool clockRunning;  // the day timer's clock, while the box was up
         QPoint offCentre;   // from the centre of the screen
     };
 
-    explicit MessageCatcher(const DayTimer* timer = nullptr) : timer_(timer)
+    explicit MessageCatcher(const QtClock* clock = nullptr) : clock_(clock)
     {
         poll_.setInterval(1);
         QObject::connect(&poll_, &QTimer::timeout, [this] { Dismiss(); });
@@ -45,11 +46,11 @@ private:
         if (!box || !box->isVisible())
             return;
         const QPoint screenCentre = box->screen()->geometry().center();
-        messages.append({box->windowTitle(), box->text(), static_cast<int>(box->buttons().size()),
-                         timer_ && timer_->Enabled(), box->frameGeometry().center() - screenCentre});
+        messages.append({box->windowTitle(), box->text(), box->textFormat(), static_cast<int>(box->buttons().size()),
+                         clock_ && clock_->Timer().isActive(), box->frameGeometry().center() - screenCentre});
         box->button(QMessageBox::Ok)->click();
     }
 
-    const DayTimer* timer_;
+    const QtClock* clock_;
     QTimer poll_;
 };

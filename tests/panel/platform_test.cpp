@@ -1,7 +1,6 @@
 // The layer between the game and Qt: the day timer's Enabled and Interval,
 // the message box, exceptions shown instead of ending the program, and
 // labels that grow with their text.
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QtTest>
@@ -10,6 +9,7 @@
 
 #include "auto_size_label.h"
 #include "day_timer.h"
+#include "qt_clock.h"
 #include "exception_message.h"
 #include "game_driver.h"
 #include "message_catcher.h"
@@ -19,66 +19,41 @@
 class Platform : public QObject {
     Q_OBJECT
 
-    // Milliseconds from the call to the timer's next firing.
-    static qint64 MillisecondsToNextFiring(DayTimer& timer, const std::function<void()>& call)
-    {
-        QElapsedTimer clock;
-        qint64 fired = -1;
-        const auto connection = connect(&timer, &DayTimer::OnTimer, [&] {
-            if (fired < 0)
-                fired = clock.elapsed();
-        });
-        clock.start();
-        call();
-        if (!QTest::qWaitFor([&] { return fired >= 0; }, 5000))
-            return -1;
-        disconnect(connection);
-        return fired;
-    }
-
 private slots:
-    void enablingARunningTimerKeepsItsWait()
+    // The Qt clock under the day timer's rules: read off the QTimer itself,
+    // the wait left and the timer's id show whether a call restarted it.
+    void onlyANewIntervalRestartsARunningQtClock()
     {
-        DayTimer timer(1000, nullptr);
+        QtClock clock;
+        run::DayTimer timer(clock, 60000);
+        const QTimer& qtTimer = clock.Timer();
+        QVERIFY(qtTimer.isActive());
+        const int id = qtTimer.timerId();
+        QTest::qWait(50);
+        const int left = qtTimer.remainingTime();
+        QVERIFY2(left < 59980, qPrintable(QString::number(left)));
         timer.SetEnabled(true);
-        QTest::qWait(500);
-        // A restart would put the next firing 1000 ms after this call.
-        const qint64 wait = MillisecondsToNextFiring(timer, [&] { timer.SetEnabled(true); });
-        QVERIFY2(wait >= 0 && wait < 900, qPrintable(QString::number(wait)));
+        timer.SetInterval(60000);
+        QCOMPARE(qtTimer.timerId(), id);
+        QVERIFY(qtTimer.remainingTime() <= left);
+        timer.SetInterval(50000);
+        QCOMPARE(qtTimer.interval(), 50000);
+        QVERIFY2(qtTimer.remainingTime() > left - 10000, qPrintable(QString::number(qtTimer.remainingTime())));
     }
 
-    void settingTheSameIntervalKeepsTheWait()
+    void aRunningQtClockFiresAndAStoppedOneNever()
     {
-        DayTimer timer(1000, nullptr);
-        timer.SetEnabled(true);
-        QTest::qWait(500);
-        const qint64 wait = MillisecondsToNextFiring(timer, [&] { timer.SetInterval(1000); });
-        QVERIFY2(wait >= 0 && wait < 900, qPrintable(QString::number(wait)));
-    }
-
-    void aNewIntervalTakesEffectAtOnce()
-    {
-        DayTimer timer(60000, nullptr);
-        timer.SetEnabled(true);
-        const qint64 wait = MillisecondsToNextFiring(timer, [&] { timer.SetInterval(1); });
-        QVERIFY(wait >= 0 && wait < 4000);
-        QVERIFY(timer.Enabled());
-        QCOMPARE(timer.Interval(), 1);
-    }
-
-    void aDisabledTimerNeverFiresAndANewIntervalLeavesItOff()
-    {
-        DayTimer timer(1, nullptr);
+        QtClock clock;
         int firings = 0;
-        connect(&timer, &DayTimer::OnTimer, [&] { ++firings; });
-        timer.SetEnabled(true);
+        connect(&clock, &QtClock::Fired, [&] { ++firings; });
+        run::DayTimer timer(clock, 1);
         QTRY_VERIFY(firings > 0);
         timer.SetEnabled(false);
         timer.SetInterval(2);
         const int before = firings;
         QTest::qWait(30);
         QCOMPARE(firings, before);
-        QVERIFY(!timer.Enabled());
+        QVERIFY(!clock.Timer().isActive());
     }
 
     void aMessageIsAModalBoxWithOneOkCentredOnTheScreen()
@@ -89,6 +64,7 @@ private slots:
         const MessageCatcher::Shown& shown = catcher.messages.first();
         QCOMPARE(shown.title, QStringLiteral("Kelvara"));
         QCOMPARE(shown.text, QStringLiteral("<b>not markup</b>"));
+        QCOMPARE(shown.format, Qt::PlainText);
         QCOMPARE(shown.buttons, 1);
         QVERIFY2(shown.offCentre.manhattanLength() <= 2,
                  qPrintable(QStringLiteral("%1,%2").arg(shown.offCentre.x()).arg(shown.offCentre.y())));
@@ -143,7 +119,7 @@ private slots:
     void anExceptionInTheDayIsShownAndTheNextDayRuns()
     {
         auto form = driver::StartGame();
-        MessageCatcher catcher(form->Timer1);
+        MessageCatcher catcher(&form->DayClock());
         QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
         driver::Choose(Qt::Key_P);
         // The average power divides by the day number, now 0.

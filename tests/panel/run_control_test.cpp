@@ -17,7 +17,7 @@ class RunControl : public QObject {
     std::unique_ptr<MessageCatcher> catcher;
 
     QString Day() const { return form->Day->text(); }
-    DayTimer& Timer() const { return *form->Timer1; }
+    run::DayTimer& Timer() const { return *form->Timer1; }
     plant::PlantState& State() const { return form->Plant().state; }
 
     // Single Step, then wait until the tick itself has stopped the timer.
@@ -50,11 +50,12 @@ private slots:
     void init()
     {
         form = driver::StartGame();
-        catcher = std::make_unique<MessageCatcher>(form->Timer1);
+        catcher = std::make_unique<MessageCatcher>(&form->DayClock());
     }
 
     void cleanup()
     {
+        QVERIFY2(catcher->messages.isEmpty(), qPrintable(catcher->Texts().join('|')));
         catcher.reset();
         form.reset();
     }
@@ -249,7 +250,8 @@ private slots:
         const MessageCatcher::Shown& shown = catcher->messages.first();
         QCOMPARE(shown.text,
                  QStringLiteral("Well done... still running after 150 days. You may want to try to shut down."));
-        QVERIFY(!shown.timerEnabled);
+        QVERIFY(!shown.clockRunning);
+        catcher->messages.clear();
     }
 
     void theShutDownMessageComesOnceWithTheTimerOff()
@@ -264,11 +266,12 @@ private slots:
         QCOMPARE(form->P1V->text(), QStringLiteral("0"));
         form->Timer1Timer();
         QCOMPARE(catcher->Texts(), QStringList({"Well done... shut down."}));
-        QVERIFY(!catcher->messages.first().timerEnabled);
+        QVERIFY(!catcher->messages.first().clockRunning);
         // The box turns the timer back on, even after a pause.
         QVERIFY(Timer().Enabled());
         form->Timer1Timer();
         QCOMPARE(catcher->messages.size(), 1);
+        catcher->messages.clear();
     }
 
     void quitClosesTheWindow()

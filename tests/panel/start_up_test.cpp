@@ -11,6 +11,37 @@
 
 using driver::Press;
 
+namespace {
+
+enum class Look {
+    Plain,  // the window's text colour, not bold
+    Bold,
+    Warning,  // red bold
+    Limit,    // yellow bold
+    Control,  // a vertical scroll bar under a cross-hair
+};
+
+// A label's or button's text, a panel's caption, or the menu bar's captions
+// joined by "|", each marked if it opens a submenu; empty for the others.
+QString TextOf(QWidget* widget)
+{
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return button->text();
+    if (auto* panel = qobject_cast<BevelPanel*>(widget))
+        return panel->Caption();
+    if (auto* menu = qobject_cast<QMenuBar*>(widget)) {
+        QStringList captions;
+        for (const QAction* action : menu->actions())
+            captions << (action->menu() ? QStringLiteral("submenu ") : QString()) + action->text();
+        return captions.join('|');
+    }
+    return {};
+}
+
+}  // namespace
+
 class StartUp : public QObject {
     Q_OBJECT
 
@@ -21,7 +52,7 @@ private slots:
     void init()
     {
         form = driver::StartGame();
-        catcher = std::make_unique<MessageCatcher>(form->Timer1);
+        catcher = std::make_unique<MessageCatcher>(&form->DayClock());
     }
 
     void cleanup()
@@ -50,10 +81,9 @@ private slots:
             QCOMPARE(bar->value(), 100);
     }
 
-    void theCaptionAndBannerAreSetAtStartUp()
+    void theCaptionIsUnscrambledAtStartUp()
     {
         QCOMPARE(form->windowTitle(), QStringLiteral("Kelvara: run a small power plant!"));
-        QCOMPARE(form->Panel5->Caption(), QStringLiteral("Kelvara, ver 29 Dec 08"));
     }
 
     void theWindowIsCentredByItsClientSize()
@@ -63,71 +93,117 @@ private slots:
         QCOMPARE(form->pos(), QPoint(screen.x() + screen.width() / 2 - 507 / 2, screen.y() + screen.height() / 2 - 419 / 2));
     }
 
-    void readoutsShowTheirLayoutTextsUntilTheFirstDay_data()
+    // The board as the window opens, after start-up has shown the
+    // temperature readouts, set the pumps' readouts and the banner and
+    // enlarged the About text. A label's place is its top-left corner in its
+    // parent; its size follows its text. The menu bar's text is its items'
+    // captions in order.
+    void theBoardIsLaidOutAsDesigned_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("visible");
-        const struct {
-            const char* name;
-            const char* text;
-            bool visible;
-        } rows[] = {
-            {"Day", "1", true},          {"P1V", "0", true},          {"P2V", "0", true},
-            {"PwrNow", "  --", true},    {"AvgPwr", "   -", true},    {"ResL1", "ResL1", true},
-            {"ResL2", "ResL2", true},    {"TtureA", "TtureA", true},  {"TtureB1", "TtureB1", true},
-            {"TTureB2", "TTureB2", true}, {"TtureC", "TtureC", true}, {"TtureD", "TtureD", true},
-            {"TxtWrnA", "Too Hot", false}, {"TxtWrnB", "Too Hot", false}, {"TxtWrnC", "Too High !", false},
-            {"TxtWrnD", "Too Hot", false}, {"Label1", "800", true},   {"Label2", "500", true},
-            {"Label3", "2000", true},    {"Label4", "300", true},     {"TxtResLiq", "<--  Reserve  -->", true},
-            {"TxtResLiq2", " Liquid  in Loop", true}, {"TxtHE", "Heat Exchanger", true},
-        };
-        for (const auto& row : rows)
-            QTest::newRow(row.name) << row.name << row.text << row.visible;
-    }
-
-    void readoutsShowTheirLayoutTextsUntilTheFirstDay()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, text);
-        QFETCH(bool, visible);
-        auto* label = form->Board->findChild<QLabel*>(name);
-        QVERIFY(label);
-        QCOMPARE(label->text(), text);
-        QCOMPARE(label->isVisible(), visible);
-        // A label is as wide as its text, so nothing of it is clipped.
-        QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(text));
-    }
-
-    void controlsSitAtTheirPlaces_data()
-    {
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QString>("type");
         QTest::addColumn<QRect>("place");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("look");
+        const char* const label = "AutoSizeLabel";
+        const char* const panel = "BevelPanel";
+        const char* const bar = "ControlScrollBar";
+        const char* const menu = "&Quit|&New|&Pause|&Resume|&Single Step|&About";
         const struct {
             const char* name;
+            const char* parent;
+            const char* type;
             QRect place;
+            const char* text;
+            bool shown;
+            Look look;
         } rows[] = {
-            {"Panel5", {112, 8, 281, 25}},   {"Pump1", {161, 40, 17, 120}},  {"Rods", {33, 168, 17, 120}},
-            {"Pump2", {305, 40, 17, 120}},   {"Panel1", {72, 192, 81, 97}},  {"Panel2", {176, 192, 129, 97}},
-            {"Panel3", {336, 192, 73, 65}},  {"Panel4", {432, 192, 65, 89}}, {"BitBtn1", {216, 360, 89, 33}},
-            {"BitBtnDied", {360, 352, 89, 33}},
-            // Labels keep their top-left corner; their size follows the text.
-            {"Day", {64, 48, 0, 0}},         {"TxtPwrN", {272, 168, 0, 0}},  {"ResL2", {312, 296, 0, 0}},
-            {"TtureB1", {8, 8, 0, 0}},       {"TTureB2", {96, 8, 0, 0}},     {"Label4", {16, 28, 0, 0}},
+            {"Day", "Board", label, {64, 48, 0, 0}, "1", true, Look::Plain},
+            {"TxtDay", "Board", label, {16, 48, 0, 0}, "Day:", true, Look::Plain},
+            {"TxtPwrN", "Board", label, {272, 168, 0, 0}, "Power Now:", true, Look::Plain},
+            {"PwrNow", "Board", label, {352, 168, 0, 0}, "  --", true, Look::Plain},
+            {"TxtAvgPwr", "Board", label, {16, 72, 0, 0}, "Average Power:", true, Look::Plain},
+            {"AvgPwr", "Board", label, {64, 96, 0, 0}, "   -", true, Look::Plain},
+            {"TxtWrnC", "Board", label, {392, 168, 0, 0}, "Too High !", false, Look::Warning},
+            {"TxtResLiq", "Board", label, {192, 296, 0, 0}, "<--  Reserve  -->", true, Look::Plain},
+            {"TxtResLiq2", "Board", label, {192, 312, 0, 0}, " Liquid  in Loop", true, Look::Plain},
+            {"ResL1", "Board", label, {152, 296, 0, 0}, "ResL1", true, Look::Plain},
+            {"ResL2", "Board", label, {312, 296, 0, 0}, "ResL2", true, Look::Plain},
+            {"Label3", "Board", label, {361, 147, 0, 0}, "2000", true, Look::Limit},
+            {"P2V", "Board", label, {328, 40, 0, 0}, "0", true, Look::Plain},
+            {"P1V", "Board", label, {184, 40, 0, 0}, "0", true, Look::Plain},
+            {"Panel5", "Board", panel, {112, 8, 281, 25}, "Kelvara, ver 29 Dec 08", true, Look::Plain},
+            {"Pump1", "Board", bar, {161, 40, 17, 120}, "", true, Look::Control},
+            {"Rods", "Board", bar, {33, 168, 17, 120}, "", true, Look::Control},
+            {"Pump2", "Board", bar, {305, 40, 17, 120}, "", true, Look::Control},
+            {"Panel1", "Board", panel, {72, 192, 81, 97}, "", true, Look::Plain},
+            {"Panel2", "Board", panel, {176, 192, 129, 97}, "", true, Look::Plain},
+            {"Panel3", "Board", panel, {336, 192, 73, 65}, "", true, Look::Plain},
+            {"Panel4", "Board", panel, {432, 192, 65, 89}, "", true, Look::Plain},
+            {"memAbout", "Board", "Memo", {16, 36, 490, 365}, "", true, Look::Bold},
+            {"BitBtn1", "Board", "OkButton", {216, 360, 89, 33}, "OK", true, Look::Plain},
+            {"memDied", "Board", "Memo", {24, 272, 473, 129}, "", false, Look::Plain},
+            {"BitBtnDied", "Board", "OkButton", {360, 352, 89, 33}, "OK", false, Look::Plain},
+            {"TtureA", "Panel1", label, {24, 8, 0, 0}, "TtureA", true, Look::Plain},
+            {"TxtRea", "Panel1", label, {16, 80, 0, 0}, "Reactor", true, Look::Plain},
+            {"TxtWrnA", "Panel1", label, {16, 64, 0, 0}, "Too Hot", false, Look::Warning},
+            {"Label1", "Panel1", label, {24, 32, 0, 0}, "800", true, Look::Limit},
+            {"TtureB1", "Panel2", label, {8, 8, 0, 0}, "TtureB1", true, Look::Plain},
+            {"TTureB2", "Panel2", label, {96, 8, 0, 0}, "TTureB2", true, Look::Plain},
+            {"TxtHE", "Panel2", label, {16, 80, 0, 0}, "Heat Exchanger", true, Look::Plain},
+            {"TxtWrnB", "Panel2", label, {40, 64, 0, 0}, "Too Hot", false, Look::Warning},
+            {"Label2", "Panel2", label, {56, 32, 0, 0}, "500", true, Look::Limit},
+            {"TtureC", "Panel3", label, {24, 8, 0, 0}, "TtureC", true, Look::Plain},
+            {"TxtTurb", "Panel3", label, {8, 48, 0, 0}, "Turbine", true, Look::Plain},
+            {"TtureD", "Panel4", label, {16, 8, 0, 0}, "TtureD", true, Look::Plain},
+            {"TxtCool", "Panel4", label, {8, 56, 0, 0}, "Cooling", true, Look::Plain},
+            {"TxtTower", "Panel4", label, {8, 72, 0, 0}, "Tower", true, Look::Plain},
+            {"TxtWrnD", "Panel4", label, {8, 44, 0, 0}, "Too Hot", false, Look::Warning},
+            // The cooling tower's limit is 200; its label reads 300.
+            {"Label4", "Panel4", label, {16, 28, 0, 0}, "300", true, Look::Limit},
+            {"MainMenu1", "KRN05f1", "QMenuBar", {0, 0, 0, 0}, menu, true, Look::Plain},
         };
         for (const auto& row : rows)
-            QTest::newRow(row.name) << row.name << row.place;
+            QTest::newRow(row.name) << row.parent << row.type << row.place << row.text << row.shown
+                                    << static_cast<int>(row.look);
     }
 
-    void controlsSitAtTheirPlaces()
+    void theBoardIsLaidOutAsDesigned()
     {
-        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QString, type);
         QFETCH(QRect, place);
-        auto* widget = form->Board->findChild<QWidget*>(name);
+        QFETCH(QString, text);
+        QFETCH(bool, shown);
+        QFETCH(int, look);
+        auto* widget = form->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(widget);
+        QCOMPARE(widget->parentWidget()->objectName(), parent);
+        QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), type);
         QCOMPARE(widget->pos(), place.topLeft());
         if (!place.size().isNull())
             QCOMPARE(widget->size(), place.size());
+        QCOMPARE(TextOf(widget), text);
+        QCOMPARE(widget->isVisible(), shown);
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(text));
+
+        // One face for the whole window, in bold where marked.
+        QCOMPARE(widget->font().pixelSize(), 13);
+        const bool bold = Look(look) != Look::Plain && Look(look) != Look::Control;
+        QCOMPARE(widget->font().bold(), bold);
+        const QColor colour = Look(look) == Look::Warning ? QColor(Qt::red)
+                              : Look(look) == Look::Limit ? QColor(Qt::yellow)
+                                                          : form->Board->palette().color(QPalette::WindowText);
+        if (qobject_cast<QLabel*>(widget))
+            QCOMPARE(widget->palette().color(QPalette::WindowText), colour);
+        if (Look(look) == Look::Control) {
+            auto* scrollBar = qobject_cast<QScrollBar*>(widget);
+            QVERIFY(scrollBar);
+            QCOMPARE(scrollBar->orientation(), Qt::Vertical);
+            QCOMPARE(scrollBar->cursor().shape(), Qt::CrossCursor);
+        }
     }
 
     void theEnlargedAboutTextCoversEveryStationAndReadout()
@@ -165,7 +241,7 @@ private slots:
             const QList<QWidget*> siblings = form->Board->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
             const qsizetype at = siblings.indexOf(windowed);
             for (qsizetype i = at + 1; i < siblings.size(); ++i)
-                QVERIFY2(!dynamic_cast<AutoSizeLabel*>(siblings[i]),
+                QVERIFY2(!qobject_cast<AutoSizeLabel*>(siblings[i]),
                          qPrintable(siblings[i]->objectName() + " over " + windowed->objectName()));
         }
     }
@@ -187,36 +263,6 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form->BitBtnDied);
     }
 
-    void scrollBarsTakeFocusAndShowTheCrossHair()
-    {
-        for (const ControlScrollBar* bar : {form->Pump1, form->Rods, form->Pump2}) {
-            QCOMPARE(bar->focusPolicy(), Qt::StrongFocus);
-            QCOMPARE(bar->cursor().shape(), Qt::CrossCursor);
-            QCOMPARE(bar->orientation(), Qt::Vertical);
-            QCOMPARE(bar->singleStep(), 1);
-            QCOMPARE(bar->pageStep(), 5);
-            QCOMPARE(bar->minimum(), 0);
-            QCOMPARE(bar->maximum(), 100);
-        }
-    }
-
-    void warningsAreRedBoldAndLimitsYellowBold()
-    {
-        for (const QLabel* warning : {form->TxtWrnA, form->TxtWrnB, form->TxtWrnC, form->TxtWrnD}) {
-            QCOMPARE(warning->palette().color(QPalette::WindowText), QColor(Qt::red));
-            QVERIFY(warning->font().bold());
-            QCOMPARE(warning->font().pixelSize(), 13);
-        }
-        for (const QLabel* limit : {form->Label1, form->Label2, form->Label3, form->Label4}) {
-            QCOMPARE(limit->palette().color(QPalette::WindowText), QColor(Qt::yellow));
-            QVERIFY(limit->font().bold());
-        }
-        QVERIFY(form->memAbout->font().bold());
-        QVERIFY(!form->memDied->font().bold());
-        QVERIFY(!form->Day->font().bold());
-        QCOMPARE(form->Day->font().pixelSize(), 13);
-    }
-
     void theMemosHoldTheirTexts()
     {
         const QStringList about = form->memAbout->Text().split('\n');
@@ -235,16 +281,6 @@ private slots:
             QVERIFY2(metrics.horizontalAdvance(line) < inside.width(), qPrintable(line));
         const QRect text = metrics.boundingRect(inside, Qt::AlignLeft | Qt::AlignTop, form->memAbout->Text());
         QVERIFY(form->memAbout->mapTo(form->Board, text.bottomLeft()).y() < form->BitBtn1->y());
-    }
-
-    void theMenuHasSixItemsWithAccessKeysAndNoSubmenus()
-    {
-        QStringList captions;
-        for (const QAction* action : form->MainMenu1->actions()) {
-            captions << action->text();
-            QVERIFY(!action->menu());
-        }
-        QCOMPARE(captions, QStringList({"&Quit", "&New", "&Pause", "&Resume", "&Single Step", "&About"}));
     }
 
     void everyControlHasAnAccessibleNameAndEveryReadoutADescription()

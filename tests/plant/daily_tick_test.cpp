@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "game.h"
@@ -80,6 +81,9 @@ struct CutCase {
     const char* tempB2;
 };
 
+// Named in test listings by what it stands for rather than its bytes.
+void PrintTo(const CutCase& c, std::ostream* out) { *out << "difference " << c.diff; }
+
 class ExchangerCutTest : public ::testing::TestWithParam<CutCase> {};
 
 // Pumps 10 and 11 give an efficiency of 98 before any cut; a reactor whose
@@ -110,6 +114,8 @@ struct RunningCase {
     int rods, p1, p2;
     bool wasRunning;
 };
+
+void PrintTo(const RunningCase& c, std::ostream* out) { *out << c.name; }
 
 class WasRunningTest : public ::testing::TestWithParam<RunningCase> {};
 
@@ -198,6 +204,8 @@ struct RestCase {
     bool shutDown;
 };
 
+void PrintTo(const RestCase& c, std::ostream* out) { *out << c.name; }
+
 class ShutDownRestTest : public ::testing::TestWithParam<RestCase> {};
 
 // The turbine gives off heat during the day, so a turbine at 226 stands at
@@ -230,6 +238,8 @@ struct MilestoneCase {
     int dayBefore;
     const char* message;  // nullptr for none
 };
+
+void PrintTo(const MilestoneCase& c, std::ostream* out) { *out << "day " << c.dayBefore + 1; }
 
 class MilestoneTest : public ::testing::TestWithParam<MilestoneCase> {};
 

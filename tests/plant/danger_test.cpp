@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 
 #include "game.h"
 
@@ -15,6 +16,9 @@ struct LimitCase {
     const char* warnings;
     int reserve1, reserve2;
 };
+
+// Named in test listings by what it stands for rather than its bytes.
+void PrintTo(const LimitCase& c, std::ostream* out) { *out << c.name; }
 
 class DangerLimitTest : public ::testing::TestWithParam<LimitCase> {};
 
@@ -70,6 +74,8 @@ struct FloorCase {
     int tempA, tempB1, tempC;
     int afterReserve1, afterReserve2;
 };
+
+void PrintTo(const FloorCase& c, std::ostream* out) { *out << c.name; }
 
 class ReserveFloorTest : public ::testing::TestWithParam<FloorCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ostream>
 
 #include "game.h"
 
@@ -59,6 +60,9 @@ struct BarsCase {
     std::array<int, 3> positions;  // Pump1, Pump2, Rods before NewGame
     std::array<int, 3> changeEvents;
 };
+
+// Named in test listings by what it stands for rather than its bytes.
+void PrintTo(const BarsCase& c, std::ostream* out) { *out << c.name; }
 
 class NewGameBarsTest : public ::testing::TestWithParam<BarsCase> {};
 

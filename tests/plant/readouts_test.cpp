@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 
 #include "game.h"
 
@@ -14,6 +15,9 @@ struct AverageCase {
     const char* power;
     const char* average;
 };
+
+// Named in test listings by what it stands for rather than its bytes.
+void PrintTo(const AverageCase& c, std::ostream* out) { *out << c.name; }
 
 class AveragePowerTest : public ::testing::TestWithParam<AverageCase> {};
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <numeric>
+#include <ostream>
 #include <vector>
 
 #include "game.h"
@@ -14,6 +15,9 @@ struct RodCase {
     std::vector<std::uint8_t> settings;
     std::vector<int> means;
 };
+
+// Named in test listings by what it stands for rather than its bytes.
+void PrintTo(const RodCase& c, std::ostream* out) { *out << c.name; }
 
 class RodAverageTest : public ::testing::TestWithParam<RodCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "game.h"
 
 namespace {
@@ -11,6 +13,9 @@ struct TimerCase {
     std::size_t messages;
     bool timerAfterNextDay;
 };
+
+// Named in test listings by what it stands for rather than its bytes.
+void PrintTo(const TimerCase& c, std::ostream* out) { *out << c.name; }
 
 void Nothing(plant::PlantState&) {}
 void SingleStep(plant::PlantState& s) { s.SingleStepping = true; }

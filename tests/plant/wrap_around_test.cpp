@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 
 #include "game.h"
 #include "int32.h"
@@ -65,6 +66,9 @@ struct WrapCase {
     const char* readouts;
 };
 
+// Named in test listings by what it stands for rather than its bytes.
+void PrintTo(const WrapCase& c, std::ostream* out) { *out << c.name; }
+
 class TickWrapTest : public ::testing::TestWithParam<WrapCase> {};
 
 // Everything off, so only the given state moves the numbers.
@@ -105,6 +109,8 @@ struct DayZeroCase {
     std::uint8_t reserve1;
     bool timerAfter;
 };
+
+void PrintTo(const DayZeroCase& c, std::ostream* out) { *out << c.name; }
 
 class DayZeroTest : public ::testing::TestWithParam<DayZeroCase> {};
 

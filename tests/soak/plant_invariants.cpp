@@ -11,7 +11,7 @@ namespace {
 // Compares the caption with the readout text of the value digit by digit,
 // from the last; millions of days of checks then allocate nothing and fill
 // no buffer.
-bool Shows(const HeadlessDisplay& display, Readout label, std::int32_t value)
+bool Shows(const HeadlessPanel& display, Readout label, std::int32_t value)
 {
     const std::string& caption = display.Caption(label);
     std::uint32_t magnitude = value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
@@ -44,6 +44,7 @@ const char* Describe(Rule rule)
     case Rule::WreckNoticeShowsExactlyWhenAReserveIsEmpty:
         return "the wreck notice shows exactly when a reserve is 0";
     case Rule::ReadoutShowsItsValue: return "each readout shows the decimal text of its value";
+    case Rule::NoErrorIsShown: return "no day ends in an error box";
     case Rule::TimerIsOffWhileAMessageIsUp: return "Timer1 is off while a message box is up";
     case Rule::TimerStopsExactlyForAStepOrAWreck:
         return "after the day Timer1 is off exactly for a single step or a wreck, unless a message box "
@@ -52,7 +53,8 @@ const char* Describe(Rule rule)
     return "an unknown rule";
 }
 
-Rule BrokenRule(const plant::PlantState& s, const HeadlessDisplay& display, const DayStart& before)
+Rule BrokenRule(const plant::PlantState& s, const HeadlessPanel& display, const DaySeen& seen,
+                const DayStart& before)
 {
     if (s.RodSum != s.RodHist[0] + s.RodHist[1] + s.RodHist[2] + s.RodHist[3])
         return Rule::RodSumIsSumOfRodHist;
@@ -76,7 +78,7 @@ Rule BrokenRule(const plant::PlantState& s, const HeadlessDisplay& display, cons
         return Rule::CoolingTowerWarningShowsExactlyOver200;
 
     const bool wrecked = s.Reserve1 == 0 || s.Reserve2 == 0;
-    if (display.WreckNoticeShown() != wrecked)
+    if (display.wreckNoticeVisible != wrecked)
         return Rule::WreckNoticeShowsExactlyWhenAReserveIsEmpty;
 
     if (!Shows(display, Readout::Day, s.DayNo) || !Shows(display, Readout::TtureA, s.TempA) ||
@@ -86,11 +88,14 @@ Rule BrokenRule(const plant::PlantState& s, const HeadlessDisplay& display, cons
         !Shows(display, Readout::ResL1, s.Reserve1 / 10) || !Shows(display, Readout::ResL2, s.Reserve2 / 10))
         return Rule::ReadoutShowsItsValue;
 
-    for (const HeadlessDisplay::Message& message : display.messages)
-        if (message.timerWasEnabled)
+    for (const DayMessage& message : seen.messages)
+        if (message.kind == run::MessageKind::Error)
+            return Rule::NoErrorIsShown;
+    for (const DayMessage& message : seen.messages)
+        if (message.clockRunning)
             return Rule::TimerIsOffWhileAMessageIsUp;
-    const bool timerOn = !display.messages.empty() || !(s.SingleStepping || wrecked);
-    if (display.Timer1Enabled() != timerOn)
+    const bool timerOn = !seen.messages.empty() || !(s.SingleStepping || wrecked);
+    if (seen.timerOn != timerOn)
         return Rule::TimerStopsExactlyForAStepOrAWreck;
     return Rule::None;
 }

@@ -2,8 +2,11 @@
 
 #include <cstdint>
 
-#include "headless_display.h"
+#include <vector>
+
+#include "headless_panel.h"
 #include "plant_state.h"
+#include "random_player.h"
 
 // What must hold after every day, whatever the player did.
 enum class Rule {
@@ -19,6 +22,7 @@ enum class Rule {
     CoolingTowerWarningShowsExactlyOver200,
     WreckNoticeShowsExactlyWhenAReserveIsEmpty,
     ReadoutShowsItsValue,
+    NoErrorIsShown,
     TimerIsOffWhileAMessageIsUp,
     TimerStopsExactlyForAStepOrAWreck,
 };
@@ -31,6 +35,12 @@ struct DayStart {
     std::uint8_t reserve2;
 };
 
-// The first rule the day just run broke, or Rule::None. The display's
-// message list must hold only that day's boxes. Allocates nothing.
-Rule BrokenRule(const plant::PlantState& s, const HeadlessDisplay& display, const DayStart& before);
+// What the front end saw of the day: the timer afterwards and the day's boxes.
+struct DaySeen {
+    bool timerOn;
+    std::vector<DayMessage> messages;
+};
+
+// The first rule the day just run broke, or Rule::None. Allocates nothing.
+Rule BrokenRule(const plant::PlantState& s, const HeadlessPanel& display, const DaySeen& seen,
+                const DayStart& before);

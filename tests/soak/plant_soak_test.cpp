@@ -24,7 +24,7 @@
 
 #include <gtest/gtest.h>
 
-#include "headless_display.h"
+#include "headless_game.h"
 #include "plant.h"
 #include "plant_invariants.h"
 #include "random_player.h"
@@ -139,8 +139,8 @@ std::string StateText(const RandomPlayer& player)
     text += "; warnings";
     for (const Warning w : {Warning::TxtWrnA, Warning::TxtWrnB, Warning::TxtWrnC, Warning::TxtWrnD})
         text += player.display.WarningVisible(w) ? " shown" : " hidden";
-    text += player.display.WreckNoticeShown() ? "; wreck notice shown" : "; wreck notice hidden";
-    text += player.display.Timer1Enabled() ? "; Timer1 on" : "; Timer1 off";
+    text += player.display.wreckNoticeVisible ? "; wreck notice shown" : "; wreck notice hidden";
+    text += player.game.run.Timer1.Enabled() ? "; Timer1 on" : "; Timer1 off";
     return text;
 }
 
@@ -158,7 +158,7 @@ struct PlantResult {
 };
 
 // Plays one plant for its share of the days, checking every day. Games never
-// last long enough for DayNo to wrap, so no exception is allowed at all.
+// last long enough for DayNo to wrap, so no error box is allowed at all.
 PlantResult Soak(const SoakSettings& settings, unsigned plantIndex, std::uint64_t days,
                  const std::atomic<bool>& stop)
 {
@@ -167,27 +167,24 @@ PlantResult Soak(const SoakSettings& settings, unsigned plantIndex, std::uint64_
     currentProgress = &progress;
     RandomPlayer player(settings.rngStart + plantIndex);
     const plant::PlantState& s = player.plant.state;
+    DaySeen seen;
     for (std::uint64_t day = 1; day <= days; ++day) {
         progress.day = day;
         if (day % 65536 == 0 && stop.load(std::memory_order_relaxed))
             break;
         player.PrepareDay();
         const DayStart before{s.Reserve1, s.Reserve2};
-        Rule rule = Rule::None;
-        try {
-            player.plant.Timer1Timer();
-            rule = BrokenRule(s, player.display, before);
-        } catch (const std::exception& e) {
-            result.failure = FailureText(settings.rngStart, plantIndex, day, player,
-                                         std::string("an exception escaped the day: ") + e.what());
-            break;
-        }
+        player.RunDay();
+        seen.timerOn = player.game.run.Timer1.Enabled();
+        seen.messages.swap(player.messages);
+        const Rule rule = BrokenRule(s, player.display, seen, before);
         if (rule != Rule::None) {
             result.failure = FailureText(settings.rngStart, plantIndex, day, player,
                                          std::string("broke \"") + Describe(rule) + "\"");
             break;
         }
-        result.coverage.Note(s, !player.display.messages.empty());
+        result.coverage.Note(s, !seen.messages.empty());
+        seen.messages.clear();
         player.display.messages.clear();
     }
     currentProgress = nullptr;
@@ -249,7 +246,7 @@ auto Observable(const RandomPlayer& player)
     return std::tuple(s.DayNo, s.TempA, s.TempB1, s.TempB2, s.TempC, s.TempD, s.CurPower, s.PowerSum, s.Reserve1,
                       s.Reserve2, s.RodSum, s.SingleStepping, player.display.Position(ScrollBar::Pump1),
                       player.display.Position(ScrollBar::Pump2), player.display.Position(ScrollBar::Rods),
-                      player.display.Timer1Enabled());
+                      player.game.run.Timer1.Enabled());
 }
 
 TEST(PlantSoak, SameRandomStartValuePlaysTheSameGameAndAnotherPlaysAnother)
@@ -262,8 +259,9 @@ TEST(PlantSoak, SameRandomStartValuePlaysTheSameGameAndAnotherPlaysAnother)
     for (int day = 1; day <= 100'000; ++day) {
         for (RandomPlayer* p : {&first, &replay, &other}) {
             p->PrepareDay();
-            p->plant.Timer1Timer();
+            p->RunDay();
             p->display.messages.clear();
+            p->messages.clear();
         }
         ASSERT_EQ(Observable(first), Observable(replay)) << "random start value " << rngStart << ", day " << day;
         otherDiffered |= Observable(first) != Observable(other);
@@ -277,115 +275,124 @@ class BrokenRuleCheck : public testing::Test {
 protected:
     BrokenRuleCheck()
     {
-        plant_.NewGame();
-        display_.SetPosition(ScrollBar::Rods, 0);
+        game_.run.FormCreate();
+        game_.run.BitBtn1Click();
+        game_.panel.SetPosition(ScrollBar::Rods, 0);
         for (int day = 2; day <= 6; ++day)
-            plant_.Timer1Timer();
+            game_.run.Timer1Timer();
+        seen_.timerOn = game_.run.Timer1.Enabled();
     }
 
-    HeadlessDisplay display_;
-    plant::Plant plant_{display_};
+    HeadlessGame game_;
+    const plant::PlantState& state_ = game_.run.Plant().state;
+    DaySeen seen_;
 };
 
 struct Breakage {
     const char* what;
-    void (*apply)(plant::PlantState&, HeadlessDisplay&, DayStart&);
+    void (*apply)(plant::PlantState&, HeadlessPanel&, DaySeen&, DayStart&);
     Rule rule;
 };
 
 TEST_F(BrokenRuleCheck, NamesEachWayADayCanGoWrong)
 {
     const Breakage breakages[] = {
-        {"RodSum drifts from RodHist", [](auto& s, auto&, auto&) { ++s.RodSum; }, Rule::RodSumIsSumOfRodHist},
-        {"RodIdx runs on to 4", [](auto& s, auto&, auto&) { s.RodIdx = 4; }, Rule::RodIdxIsZeroToThree},
+        {"RodSum drifts from RodHist", [](auto& s, auto&, auto&, auto&) { ++s.RodSum; }, Rule::RodSumIsSumOfRodHist},
+        {"RodIdx runs on to 4", [](auto& s, auto&, auto&, auto&) { s.RodIdx = 4; }, Rule::RodIdxIsZeroToThree},
         {"DayNo wraps to 0",
-         [](auto& s, auto& d, auto&) {
+         [](auto& s, auto& d, auto&, auto&) {
              s.DayNo = 0;
              d.SetCaption(Readout::Day, "0");
          },
          Rule::DayNoIsAtLeastOne},
         {"Reserve1 drained by 5",
-         [](auto& s, auto& d, auto&) {
+         [](auto& s, auto& d, auto&, auto&) {
              s.Reserve1 = 175;
              d.SetCaption(Readout::ResL1, "17");
          },
          Rule::ReserveIsWholeTensUpTo200},
         {"Reserve2 filled past 200",
-         [](auto& s, auto& d, auto& before) {
+         [](auto& s, auto& d, auto&, auto& before) {
              s.Reserve2 = before.reserve2 = 210;
              d.SetCaption(Readout::ResL2, "21");
          },
          Rule::ReserveIsWholeTensUpTo200},
-        {"Reserve1 rises without a new game", [](auto&, auto&, auto& before) { before.reserve1 = 170; },
+        {"Reserve1 rises without a new game", [](auto&, auto&, auto&, auto& before) { before.reserve1 = 170; },
          Rule::ReserveOnlyFalls},
         {"the reactor warned at exactly 800",
-         [](auto& s, auto& d, auto&) {
+         [](auto& s, auto& d, auto&, auto&) {
              s.TempA = 800;
              d.SetCaption(Readout::TtureA, "800");
          },
          Rule::ReactorWarningShowsExactlyOver800},
-        {"the reactor over 800 not warned", [](auto&, auto& d, auto&) { d.SetWarningVisible(Warning::TxtWrnA, false); },
+        {"the reactor over 800 not warned", [](auto&, auto& d, auto&, auto&) { d.SetWarningVisible(Warning::TxtWrnA, false); },
          Rule::ReactorWarningShowsExactlyOver800},
-        {"a cool heat exchanger warned", [](auto&, auto& d, auto&) { d.SetWarningVisible(Warning::TxtWrnB, true); },
+        {"a cool heat exchanger warned", [](auto&, auto& d, auto&, auto&) { d.SetWarningVisible(Warning::TxtWrnB, true); },
          Rule::HeatExchangerWarningShowsExactlyOver500},
         {"power of 2001 not warned",
-         [](auto& s, auto& d, auto&) {
+         [](auto& s, auto& d, auto&, auto&) {
              s.CurPower = 2001;
              d.SetCaption(Readout::PwrNow, "2001");
          },
          Rule::PowerWarningShowsExactlyOver2000},
         {"a cooling tower at 250 held to the 300 on its label",
-         [](auto& s, auto& d, auto&) {
+         [](auto& s, auto& d, auto&, auto&) {
              s.TempD = 250;
              d.SetCaption(Readout::TtureD, "250");
          },
          Rule::CoolingTowerWarningShowsExactlyOver200},
         {"the wreck notice over full reserves",
-         [](auto&, auto& d, auto&) { d.ShowWreckNotice(plant::WreckNoticePlace); },
+         [](auto&, auto& d, auto&, auto&) { d.ShowWreckNotice(plant::WreckNoticePlace); },
          Rule::WreckNoticeShowsExactlyWhenAReserveIsEmpty},
         {"an empty reserve without the wreck notice",
-         [](auto& s, auto& d, auto&) {
+         [](auto& s, auto& d, auto& seen, auto&) {
              s.Reserve1 = 0;
              d.SetCaption(Readout::ResL1, "0");
-             d.SetTimer1Enabled(false);
+             seen.timerOn = false;
          },
          Rule::WreckNoticeShowsExactlyWhenAReserveIsEmpty},
-        {"a readout with a leading zero", [](auto&, auto& d, auto&) { d.SetCaption(Readout::TtureC, "015"); },
+        {"a readout with a leading zero", [](auto&, auto& d, auto&, auto&) { d.SetCaption(Readout::TtureC, "015"); },
          Rule::ReadoutShowsItsValue},
         {"a wrapped, negative average rounded down instead of toward zero",
-         [](auto& s, auto& d, auto&) {
+         [](auto& s, auto& d, auto&, auto&) {
              s.PowerSum = -17;
              d.SetCaption(Readout::AvgPwr, "-3");
          },
          Rule::ReadoutShowsItsValue},
         {"a reserve readout in units instead of tens",
-         [](auto&, auto& d, auto&) { d.SetCaption(Readout::ResL1, "180"); }, Rule::ReadoutShowsItsValue},
+         [](auto&, auto& d, auto&, auto&) { d.SetCaption(Readout::ResL1, "180"); }, Rule::ReadoutShowsItsValue},
         {"a message box up while the timer runs",
-         [](auto&, auto& d, auto&) { d.messages.push_back({"Well done... shut down.", true}); },
+         [](auto&, auto&, auto& seen, auto&) { seen.messages.push_back({"Well done... shut down.", run::MessageKind::Message, true}); },
          Rule::TimerIsOffWhileAMessageIsUp},
-        {"the timer left off on an ordinary day", [](auto&, auto& d, auto&) { d.SetTimer1Enabled(false); },
+        {"an error box at the end of the day",
+         [](auto&, auto&, auto& seen, auto&) {
+             seen.messages.push_back({"Division by zero", run::MessageKind::Error, false});
+         },
+         Rule::NoErrorIsShown},
+        {"the timer left off on an ordinary day", [](auto&, auto&, auto& seen, auto&) { seen.timerOn = false; },
          Rule::TimerStopsExactlyForAStepOrAWreck},
-        {"a single step that leaves the timer on", [](auto& s, auto&, auto&) { s.SingleStepping = true; },
+        {"a single step that leaves the timer on", [](auto& s, auto&, auto&, auto&) { s.SingleStepping = true; },
          Rule::TimerStopsExactlyForAStepOrAWreck},
         {"a message box that leaves the timer off",
-         [](auto&, auto& d, auto&) {
-             d.messages.push_back({"Well done... shut down.", false});
-             d.SetTimer1Enabled(false);
+         [](auto&, auto&, auto& seen, auto&) {
+             seen.messages.push_back({"Well done... shut down.", run::MessageKind::Message, false});
+             seen.timerOn = false;
          },
          Rule::TimerStopsExactlyForAStepOrAWreck},
     };
     const DayStart dayStart{200, 200};
-    ASSERT_EQ(Describe(BrokenRule(plant_.state, display_, dayStart)), Describe(Rule::None));
-    ASSERT_TRUE(display_.WarningVisible(Warning::TxtWrnA));
-    ASSERT_EQ(plant_.state.Reserve1, 180);
+    ASSERT_EQ(Describe(BrokenRule(state_, game_.panel, seen_, dayStart)), Describe(Rule::None));
+    ASSERT_TRUE(game_.panel.WarningVisible(Warning::TxtWrnA));
+    ASSERT_EQ(state_.Reserve1, 180);
 
     for (const Breakage& b : breakages) {
         SCOPED_TRACE(b.what);
-        plant::PlantState state = plant_.state;
-        HeadlessDisplay display = display_;
+        plant::PlantState state = state_;
+        HeadlessPanel display = game_.panel;
+        DaySeen seen = seen_;
         DayStart before = dayStart;
-        b.apply(state, display, before);
-        EXPECT_EQ(Describe(BrokenRule(state, display, before)), Describe(b.rule));
+        b.apply(state, display, seen, before);
+        EXPECT_EQ(Describe(BrokenRule(state, display, seen, before)), Describe(b.rule));
     }
 }
 

@@ -15,7 +15,11 @@ constexpr std::uint64_t LongestCalm = 1'000'000;
 
 RandomPlayer::RandomPlayer(std::uint64_t rngStart) : rng_(rngStart)
 {
-    plant.NewGame();
+    display.whileUp = [this](const HeadlessPanel::Message& m) {
+        messages.push_back({m.text, m.kind, game.clock.Running()});
+    };
+    game.run.FormCreate();
+    game.run.BitBtn1Click();
     nextMove_ = Gap(9);
     nextNewGame_ = Gap(17);
     nextStretch_ = std::uniform_int_distribution<std::uint64_t>(1, LongestCalm)(rng_);
@@ -42,12 +46,7 @@ void RandomPlayer::MoveScrollBars()
     stepping_ = std::uniform_int_distribution<int>(0, 7)(rng_) == 0;
 }
 
-void RandomPlayer::PressWreckNoticeOk()
-{
-    display.HideWreckNotice();
-    plant.NewGame();
-    display.SetTimer1Enabled(true);
-}
+void RandomPlayer::PressWreckNoticeOk() { game.run.BitBtnDiedClick(); }
 
 void RandomPlayer::PrepareDay()
 {
@@ -77,9 +76,10 @@ void RandomPlayer::PrepareDay()
     }
 
     // Resume or Single Step, whichever the player is in the mood for.
-    plant::PlantState& s = plant.state;
-    if (!display.Timer1Enabled() || s.SingleStepping != stepping_) {
-        s.SingleStepping = stepping_;
-        display.SetTimer1Enabled(true);
+    if (!game.run.Timer1.Enabled() || plant.state.SingleStepping != stepping_) {
+        if (stepping_)
+            game.run.SingleStep1Click();
+        else
+            game.run.ResumeClick();
     }
 }

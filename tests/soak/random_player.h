@@ -2,11 +2,20 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
+#include <vector>
 
-#include "headless_display.h"
+#include "headless_game.h"
 #include "plant.h"
 
-// A restless player for one plant: moves the three scroll bars at random
+// A box the day showed, and whether the day timer's clock ran behind it.
+struct DayMessage {
+    std::string text;
+    run::MessageKind kind;
+    bool clockRunning;
+};
+
+// A restless player for one plant, through the run control: moves the three scroll bars at random
 // intervals to random positions, starts new games at random moments (through
 // the wreck notice's OK button), switches between running freely and single
 // steps, and now and then leaves the rods up and both pumps off for a long
@@ -22,8 +31,14 @@ public:
     // a day only runs when the timer fires.
     void PrepareDay();
 
-    HeadlessDisplay display;
-    plant::Plant plant{display};
+    // One firing of the day timer.
+    void RunDay() { game.run.Timer1Timer(); }
+
+    HeadlessGame game;
+    HeadlessPanel& display = game.panel;
+    plant::Plant& plant = game.run.Plant();
+    // The boxes since the front end last cleared them.
+    std::vector<DayMessage> messages;
 
 private:
     void MoveScrollBars();

@@ -1,43 +1,267 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define UNDER_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define UNDER_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A failure guard only: every run here ends in well under a second.
+constexpr auto Guard = std::chrono::seconds(60);
 
 struct Result {
     std::string out;
     std::string err;
     int status;  // -1 unless the tool exited on its own
+    long peakKiB;
 };
 
-std::string ReadFile(const std::string& path)
+enum class In { Pipe, Terminal, Directory, Closed };
+enum class Out { Pipe, Full, Closed, BrokenPipe };
+
+struct Launch {
+    std::vector<std::string> args;
+    In in = In::Pipe;
+    Out out = Out::Pipe;
+    bool limitAddressSpace = false;  // as `ulimit -v 200000`
+};
+
+void SetNonBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK); }
+
+// The built tool as a child process: we hold the other ends of its pipes
+// (or of its terminal) and never wait past the guard.
+class Child {
+public:
+    explicit Child(const Launch& setup) : deadline_(Clock::now() + Guard)
+    {
+        int inChild = -1;
+        if (setup.in == In::Pipe) {
+            int ends[2];
+            EXPECT_EQ(pipe(ends), 0);
+            inChild = ends[0];
+            in_ = ends[1];
+        } else if (setup.in == In::Terminal) {
+            terminal_ = true;
+            in_ = posix_openpt(O_RDWR | O_NOCTTY);
+            EXPECT_GE(in_, 0);
+            EXPECT_EQ(grantpt(in_), 0);
+            EXPECT_EQ(unlockpt(in_), 0);
+            inChild = open(ptsname(in_), O_RDWR | O_NOCTTY);
+            termios mode{};
+            tcgetattr(inChild, &mode);
+            mode.c_lflag &= ~static_cast<tcflag_t>(ECHO);  // what we type need not come back
+            tcsetattr(inChild, TCSANOW, &mode);
+        } else if (setup.in == In::Directory) {
+            inChild = open(".", O_RDONLY);
+        }
+        int outChild = -1;
+        if (setup.out == Out::Pipe || setup.out == Out::BrokenPipe) {
+            int ends[2];
+            EXPECT_EQ(pipe(ends), 0);
+            outChild = ends[1];
+            out_ = ends[0];
+            if (setup.out == Out::BrokenPipe) {
+                close(out_);
+                out_ = -1;
+            }
+        } else if (setup.out == Out::Full) {
+            outChild = open("/dev/full", O_WRONLY);
+        }
+        int errEnds[2];
+        EXPECT_EQ(pipe(errEnds), 0);
+        err_ = errEnds[0];
+
+        std::vector<char*> argv{const_cast<char*>(PLANT_TRACE)};
+        for (const std::string& arg : setup.args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        pid_ = fork();
+        if (pid_ == 0) {
+            // Moved clear of 0 to 2 first, so that no dup2 below overwrites another.
+            const int from[3] = {inChild < 0 ? -1 : fcntl(inChild, F_DUPFD, 10),
+                                 outChild < 0 ? -1 : fcntl(outChild, F_DUPFD, 10), fcntl(errEnds[1], F_DUPFD, 10)};
+            for (int fd = 0; fd < 3; ++fd) {
+                if (from[fd] < 0)
+                    close(fd);
+                else
+                    dup2(from[fd], fd);
+            }
+            for (int fd = 3; fd < 1024; ++fd)
+                close(fd);
+            if (setup.out == Out::BrokenPipe)
+                std::signal(SIGPIPE, SIG_IGN);
+            if (setup.limitAddressSpace) {
+                const rlimit limit{200000 * 1024L, 200000 * 1024L};
+                setrlimit(RLIMIT_AS, &limit);
+            }
+            execv(PLANT_TRACE, argv.data());
+            _exit(127);
+        }
+        for (const int fd : {inChild, outChild, errEnds[1]})
+            if (fd >= 0)
+                close(fd);
+        if (in_ >= 0)
+            SetNonBlocking(in_);
+        if (out_ >= 0)
+            SetNonBlocking(out_);
+        SetNonBlocking(err_);
+    }
+
+    ~Child()
+    {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        for (const int fd : {in_, out_, err_})
+            if (fd >= 0)
+                close(fd);
+    }
+
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    // Writes input while reading what comes back; stops early once the tool
+    // no longer reads. Returns how much of it went in.
+    std::size_t Write(std::string_view input)
+    {
+        std::size_t done = 0;
+        while (done < input.size() && in_ >= 0) {
+            if (!Poll(true))
+                break;
+            const ssize_t n = write(in_, input.data() + done, input.size() - done);
+            if (n > 0)
+                done += static_cast<std::size_t>(n);
+            else if (n < 0 && errno == EPIPE)
+                break;
+        }
+        return done;
+    }
+
+    // Ends the input: at a terminal, as a person types the end-of-file key.
+    void CloseInput()
+    {
+        if (terminal_) {
+            Write("\x04");
+            return;
+        }
+        close(in_);
+        in_ = -1;
+    }
+
+    // Waits for whole lines on standard output, none past the count.
+    std::string ReadLines(int count)
+    {
+        while (std::count(out.begin(), out.end(), '\n') < count && out_ >= 0 && Poll(false)) {
+        }
+        return out;
+    }
+
+    // Reads standard output and error to their ends and waits for the exit.
+    Result Finish()
+    {
+        while ((out_ >= 0 || err_ >= 0) && Poll(false)) {
+        }
+        EXPECT_EQ(out_, -1) << "the tool did not end within the guard";
+        Result result{out, err, -1, 0};
+        int status = 0;
+        rusage usage{};
+        for (;;) {
+            const pid_t done = wait4(pid_, &status, WNOHANG, &usage);
+            if (done == pid_)
+                break;
+            if (Clock::now() > deadline_) {
+                ADD_FAILURE() << "the tool did not exit within the guard";
+                return result;
+            }
+            usleep(1000);
+        }
+        pid_ = -1;
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.peakKiB = usage.ru_maxrss;
+        return result;
+    }
+
+    std::string out;
+    std::string err;
+
+private:
+    // One wait for any of the pipes; false once the guard has passed or,
+    // when writing, once standard input can take nothing more.
+    bool Poll(bool writing)
+    {
+        pollfd fds[3] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}, {writing ? in_ : -1, POLLOUT, 0}};
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now());
+        if (left.count() <= 0) {
+            ADD_FAILURE() << "the tool did not answer within the guard";
+            return false;
+        }
+        if (poll(fds, 3, static_cast<int>(left.count())) < 0)
+            return errno == EINTR;
+        Drain(out_, fds[0].revents, out);
+        Drain(err_, fds[1].revents, err);
+        return !writing || fds[2].revents == 0 || (fds[2].revents & POLLOUT);
+    }
+
+    static void Drain(int& fd, short revents, std::string& into)
+    {
+        if (fd < 0 || revents == 0)
+            return;
+        char buffer[1 << 16];
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            into.append(buffer, static_cast<std::size_t>(n));
+        } else if (n == 0 || errno != EAGAIN) {
+            close(fd);
+            fd = -1;
+        }
+    }
+
+    Clock::time_point deadline_;
+    pid_t pid_ = -1;
+    int in_ = -1;
+    int out_ = -1;
+    int err_ = -1;
+    bool terminal_ = false;
+};
+
+// Runs the tool with the script on standard input, then its end.
+Result RunWith(const Launch& setup, std::string_view script)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    // A tool that stops reading must not kill the test with SIGPIPE.
+    std::signal(SIGPIPE, SIG_IGN);
+    Child child(setup);
+    child.Write(script);
+    if (setup.in == In::Pipe)
+        child.CloseInput();
+    return child.Finish();
 }
 
-// Runs the built tool with the script on standard input.
-Result RunTrace(const std::string& script)
-{
-    const std::string base = ::testing::TempDir() + "plant_trace_" + std::to_string(getpid());
-    std::ofstream(base + ".in", std::ios::binary) << script;
-    const std::string command = "'" PLANT_TRACE "' < '" + base + ".in' > '" + base + ".out' 2> '" + base + ".err'";
-    const int raw = std::system(command.c_str());
-    Result result{ReadFile(base + ".out"), ReadFile(base + ".err"),
-                  WIFEXITED(raw) ? WEXITSTATUS(raw) : -1};
-    for (const char* ext : {".in", ".out", ".err"})
-        std::remove((base + ext).c_str());
-    return result;
-}
+Result RunTrace(std::string_view script) { return RunWith(Launch{}, script); }
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -48,12 +272,24 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
+// Whole lines of printable ASCII only: no terminal escape, no NUL.
+void ExpectPlainLines(const std::string& err, std::size_t count)
+{
+    ASSERT_EQ(Lines(err).size(), count) << err;
+    EXPECT_EQ(err.back(), '\n');
+    for (std::size_t i = 0; i < err.size(); ++i)
+        EXPECT_TRUE((err[i] >= 0x20 && err[i] < 0x7f) || err[i] == '\n') << "byte " << i << " of " << err;
+}
+
 // Rods 10 and both pumps at 50 from a fresh game.
 const std::string WorkedDay2 = "2 21 20 16 15 15 0 0 20 20 0000 -\n";
 const std::string WorkedDays2To3 = WorkedDay2 + "3 37 31 21 16 16 10 3 20 20 0000 -\n";
 const std::string WorkedDays = WorkedDays2To3 +
                                "4 59 44 30 18 18 40 12 20 20 0000 -\n"
                                "5 88 58 48 22 21 90 28 20 20 0000 -\n";
+
+// The longest line taken, 4096 bytes: "10 50 50 4" with zeros in front.
+const std::string LongestLine = std::string(4096 - 10, '0') + "10 50 50 4";
 
 struct ScriptCase {
     const char* name;
@@ -83,6 +319,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptCase{"DaysDefaultToOneAndZeroRunsNone", "10 50 50 0\n10 50 50\n", WorkedDay2},
                       ScriptCase{"WindowsLineEnds", "10 50 50 2\r\n10 50 50 2\r\n", WorkedDays},
                       ScriptCase{"LastLineWithoutANewline", "10 50 50 4", WorkedDays},
+                      ScriptCase{"EveryKindOfBlankSeparates", "\v10\t50\f50\r4 \n", WorkedDays},
+                      ScriptCase{"LongestLine", LongestLine + "\n", WorkedDays},
+                      ScriptCase{"LongestLineWithAWindowsLineEnd", LongestLine + "\r\n", WorkedDays},
                       ScriptCase{"NewStartsAgainFromDay2", "10 50 50 4\nnew\n10 50 50 1\n",
                                  WorkedDays + WorkedDay2}),
     [](const auto& info) { return info.param.name; });
@@ -132,8 +371,8 @@ TEST_P(PlantTraceBadInputTest, StopsWithAOneLineErrorAndStatus2AfterTheEarlierDa
     const Result r = RunTrace("# first\n10 50 50 2\n" + c.script + "\n10 50 50 2\n");
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, WorkedDays2To3);
-    ASSERT_EQ(Lines(r.err).size(), 1u) << r.err;
-    EXPECT_EQ(r.err.back(), '\n');
+    ExpectPlainLines(r.err, 1);
+    EXPECT_LT(r.err.size(), 200u) << r.err;
     EXPECT_NE(r.err.find("line 3:"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find(c.names), std::string::npos) << r.err;
 }
@@ -153,7 +392,172 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"Decimal", "10.5 50 50", "'10.5'"},
                       BadCase{"NotANumber", "ten 50 50", "'ten'"},
                       BadCase{"NewWithMore", "new game", "new"},
-                      BadCase{"OtherCommand", "quit", "ROD P1 P2"}),
+                      BadCase{"OtherCommand", "quit", "ROD P1 P2"},
+                      BadCase{"TerminalEscape", "10 \x1b]0;owned\x07\x1b[2J 50", "'\\x1b]0;owned\\x07\\x1b[2J'"},
+                      BadCase{"Nul", std::string("10 50 5\0", 8), "'5\\x00'"},
+                      BadCase{"BytesOutsideAscii", "10 50 \xc3\xa9\x9b", "'\\xc3\\xa9\\x9b'"},
+                      BadCase{"Backslash", "10 50 \\x41", "'\\\\x41'"},
+                      BadCase{"LongWordCutShort", "10 50 " + std::string(1000, '7') + "x",
+                              "'77777777777777777777777777777777...'"},
+                      BadCase{"LineOneByteTooLong", LongestLine + "0", "longer than 4096 bytes"}),
+    [](const auto& info) { return info.param.name; });
+
+struct LongLineCase {
+    const char* name;
+    const char* start;
+    const char* repeated;  // up to 20 MB, with no line end
+    const char* names;
+};
+
+void PrintTo(const LongLineCase& c, std::ostream* os) { *os << c.name; }
+
+class PlantTraceLongLineTest : public ::testing::TestWithParam<LongLineCase> {};
+
+// The input stays open after the long line: the tool must give up on it
+// without waiting for its end, holding none of it.
+TEST_P(PlantTraceLongLineTest, IsRefusedAtOnceWithFlatMemory)
+{
+    const LongLineCase& c = GetParam();
+    std::signal(SIGPIPE, SIG_IGN);
+    Launch setup;
+#ifndef UNDER_ADDRESS_SANITIZER  // which needs far more address space of its own
+    setup.limitAddressSpace = true;
+#endif
+    std::string line = c.start;
+    while (line.size() < (20 << 20))
+        line += c.repeated;
+    Child child(setup);
+    child.Write("10 50 50 2\n" + line);
+    const Result r = child.Finish();
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, WorkedDays2To3);
+    ExpectPlainLines(r.err, 1);
+    EXPECT_NE(r.err.find("line 2: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(c.names), std::string::npos) << r.err;
+
+    const Result plain = RunTrace("10 50 50 2\n");
+    EXPECT_LT(r.peakKiB, plain.peakKiB + 4096) << "it held on to the line";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PlantTraceLongLineTest,
+    ::testing::Values(LongLineCase{"OneWord", "", "1", "longer than 4096 bytes"},
+                      LongLineCase{"Comment", "#", "c", "longer than 4096 bytes"},
+                      LongLineCase{"Blanks", "", " ", "longer than 4096 bytes"},
+                      LongLineCase{"ManyWords", "", "1 ", "expected 'ROD P1 P2 [DAYS]' or 'new'"}),
+    [](const auto& info) { return info.param.name; });
+
+struct LiveCase {
+    const char* name;
+    In in;
+};
+
+void PrintTo(const LiveCase& c, std::ostream* os) { *os << c.name; }
+
+class PlantTraceLiveInputTest : public ::testing::TestWithParam<LiveCase> {};
+
+// Each line's days must come back while the input stays open: the next line
+// is written only once they have.
+TEST_P(PlantTraceLiveInputTest, PrintsEachLinesDaysBeforeWaitingForTheNext)
+{
+    Child child(Launch{{}, GetParam().in});
+    child.Write("10 50 50 2\n");
+    EXPECT_EQ(child.ReadLines(2), WorkedDays2To3);
+    child.Write("# a comment, then a new game\nnew\n");
+    child.Write("10 50 50 2\n");
+    EXPECT_EQ(child.ReadLines(4), WorkedDays2To3 + WorkedDays2To3);
+    child.CloseInput();
+    const Result r = child.Finish();
+    EXPECT_EQ(r.out, WorkedDays2To3 + WorkedDays2To3);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, PlantTraceLiveInputTest,
+                         ::testing::Values(LiveCase{"Pipe", In::Pipe}, LiveCase{"Terminal", In::Terminal}),
+                         [](const auto& info) { return info.param.name; });
+
+struct FailureCase {
+    const char* name;
+    Launch setup;
+    int error;  // whose text the message shows
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+class PlantTraceIoFailureTest : public ::testing::TestWithParam<FailureCase> {};
+
+// Far more input than the tool needs to fail: it must stop reading soon
+// after, not run on through the script or wait for the input's end.
+TEST_P(PlantTraceIoFailureTest, StopsAtOnceWithAnErrorAndStatus1)
+{
+    const FailureCase& c = GetParam();
+    std::signal(SIGPIPE, SIG_IGN);
+    std::string script;
+    while (script.size() < (4 << 20))
+        script += "10 50 50 1000\n";
+    Child child(c.setup);
+    const std::size_t taken = child.Write(script);
+    const Result r = child.Finish();
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    ExpectPlainLines(r.err, 1);
+    EXPECT_NE(r.err.find(std::strerror(c.error)), std::string::npos) << r.err;
+    if (c.setup.in == In::Pipe) {
+        EXPECT_LT(taken, script.size() / 4);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, PlantTraceIoFailureTest,
+    ::testing::Values(FailureCase{"DiskFull", Launch{{}, In::Pipe, Out::Full}, ENOSPC},
+                      FailureCase{"OutputClosed", Launch{{}, In::Pipe, Out::Closed}, EBADF},
+                      FailureCase{"BrokenPipeWithSigpipeIgnored", Launch{{}, In::Pipe, Out::BrokenPipe}, EPIPE},
+                      FailureCase{"HelpOnAFullDisk", Launch{{"--help"}, In::Pipe, Out::Full}, ENOSPC},
+                      FailureCase{"InputADirectory", Launch{{}, In::Directory}, EISDIR},
+                      FailureCase{"InputClosed", Launch{{}, In::Closed}, EBADF}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(PlantTrace, HelpPrintsTheUsageAndExits0)
+{
+    const Result r = RunWith(Launch{{"--help"}}, "");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("usage: plant-trace < SCRIPT\n", 0), 0u) << r.out;
+    for (const char* command : {"ROD P1 P2 [DAYS]", "new", "# ..."})
+        EXPECT_NE(r.out.find(command), std::string::npos) << command;
+    EXPECT_EQ(r.err, "");
+}
+
+struct UsageCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* names;
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
+
+class PlantTraceUsageTest : public ::testing::TestWithParam<UsageCase> {};
+
+// The input stays open: a usage error must not wait on it.
+TEST_P(PlantTraceUsageTest, IsAUsageErrorWithStatus2)
+{
+    const UsageCase& c = GetParam();
+    Child child(Launch{c.args});
+    const Result r = child.Finish();
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    ExpectPlainLines(r.err, 2);
+    EXPECT_NE(r.err.find(c.names), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("usage: plant-trace"), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, PlantTraceUsageTest,
+    ::testing::Values(UsageCase{"AFile", {"script.txt"}, "'script.txt'"},
+                      UsageCase{"StandardInputByName", {"-"}, "'-'"},
+                      UsageCase{"ShortHelp", {"-h"}, "'-h'"},
+                      UsageCase{"HelpAndMore", {"--help", "script.txt"}, "'script.txt'"},
+                      UsageCase{"TerminalEscape", {"\x1b[2J"}, "'\\x1b[2J'"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "panel_outputs.h"
+#include "run_control.h"
+
+// The panel over plain data, for front ends without a window: plant-trace,
+// the soak player and the tests read back what the run control showed.
+class HeadlessPanel : public run::PanelOutputs {
+public:
+    struct Message {
+        std::string text;
+        run::MessageKind kind;
+    };
+
+    // Scroll bars start at rest, thumb at the bottom, as the window lays them out.
+    HeadlessPanel();
+
+    // Where the pumps' change events go; until set, nowhere.
+    run::RunControl* run = nullptr;
+
+    // A modal box closes before ShowMessage returns, as a player's OK would;
+    // otherwise the box stays up until CloseMessage.
+    bool modalBoxes = true;
+    void CloseMessage();
+    // Runs while each box is up, before a modal one closes.
+    std::function<void(const Message&)> whileUp;
+
+    int Position(plant::ScrollBar bar) const override;
+    void SetPosition(plant::ScrollBar bar, int position) override;
+    void SetCaption(plant::Readout label, std::string_view text) override;
+    void SetFontColour(plant::Readout label, run::FontColour colour) override;
+    void ShowReadout(plant::Readout label) override;
+    void SetWarningVisible(plant::Warning label, bool visible) override;
+    void PlaceAbout(const plant::Place& memAbout) override;
+    void SetAboutVisible(bool visible) override;
+    void ShowWreckNotice(const plant::Place& memDied) override;
+    void HideWreckNotice() override;
+    void SetBanner(const std::string& text) override;
+    void SetWindowCaption(const std::string& text) override;
+    void CentreWindow() override { ++centred; }
+    void ShowMessage(const std::string& text, run::MessageKind kind) override;
+    void Close() override { closed = true; }
+
+    const std::string& Caption(plant::Readout label) const;
+    run::FontColour FontColour(plant::Readout label) const;
+    bool ReadoutShown(plant::Readout label) const;
+    bool WarningVisible(plant::Warning label) const;
+    int ChangeEvents(plant::ScrollBar bar) const;
+
+    bool aboutVisible = true;
+    plant::Place aboutPlace{192, 344, 129, 49};
+    bool wreckNoticeVisible = false;
+    plant::Place wreckPlace{};
+    std::string banner = "Kelvara";
+    std::string windowCaption = "KRN05f1";
+    int centred = 0;
+    bool closed = false;
+    // Every box shown so far, oldest first; a front end may clear it.
+    std::vector<Message> messages;
+    bool messageUp = false;
+
+private:
+    std::array<int, plant::ScrollBarCount> positions_;
+    std::array<int, plant::ScrollBarCount> changeEvents_{};
+    std::array<std::string, plant::ReadoutCount> captions_;
+    std::array<run::FontColour, plant::ReadoutCount> colours_{};
+    std::array<bool, plant::ReadoutCount> shown_{};
+    std::array<bool, plant::WarningCount> warnings_{};
+};

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <string>
+
+#include "day_timer.h"
+#include "display_outputs.h"
+#include "message_boxes.h"
+#include "panel_outputs.h"
+#include "plant.h"
+
+namespace run {
+
+// Where memAbout goes at start-up: over the whole board.
+inline constexpr plant::Place AboutPlace{16, 36, 490, 365};
+
+inline const std::string Banner = "Kelvara, ver 29 Dec 08";
+
+enum class DefaultButton { None, BitBtn1, BitBtnDied };
+
+// The run control: the plant, the day timer, the notices and the message
+// boxes, and every handler of the player's actions, with no toolkit. A front
+// end draws what it is told through PanelOutputs, runs the Clock, and
+// forwards each event to the handler of the same name.
+//
+// Each handler shows an exception it raises in a box and skips the rest of
+// its steps. While a box is up no day runs and no command acts.
+class RunControl {
+public:
+    // Touches nothing of the panel, which may still be under construction.
+    RunControl(PanelOutputs& panel, Clock& clock);
+    RunControl(const RunControl&) = delete;
+    RunControl& operator=(const RunControl&) = delete;
+
+    plant::Plant& Plant() { return plant_; }
+    const plant::Plant& Plant() const { return plant_; }
+
+    void FormCreate();
+    // The clock fired: one day, then the day's boxes.
+    void Timer1Timer();
+    void Pump1Change();
+    void Pump2Change();
+    void Quit1Click();
+    void mNewClick();
+    void Pause1Click();
+    void ResumeClick();
+    void SingleStep1Click();
+    void mAboutClick();
+    void BitBtn1Click();
+    void BitBtnDiedClick();
+
+    // The OK button that Enter clicks when no other button takes it: the
+    // visible one, the About text's first.
+    DefaultButton EnterButton() const;
+
+    // The player closed the box that is up.
+    void MessageClosed();
+
+    bool MessageUp() const { return boxes_.Up(); }
+    bool AboutShown() const { return aboutShown_; }
+    bool WreckNoticeShown() const { return wreckNoticeShown_; }
+
+    DayTimer Timer1;
+
+private:
+    // The plant reaches the panel through the run control, which keeps the
+    // timer and the boxes for itself.
+    class PlantOutputs : public plant::DisplayOutputs {
+    public:
+        explicit PlantOutputs(RunControl& run) : run_(run) {}
+        int Position(plant::ScrollBar bar) const override;
+        void SetPosition(plant::ScrollBar bar, int position) override;
+        void SetCaption(plant::Readout label, std::string_view text) override;
+        void SetWarningVisible(plant::Warning label, bool visible) override;
+        void ShowWreckNotice(const plant::Place& memDied) override;
+        void SetTimer1Enabled(bool enabled) override;
+        void ShowMessage(const std::string& text) override;
+
+    private:
+        RunControl& run_;
+    };
+
+    template <typename Steps>
+    void Handle(Steps&& steps);
+    template <typename Steps>
+    void Command(Steps&& steps);
+    void PumpChange(plant::ScrollBar pump, plant::Readout readout);
+
+    PanelOutputs& panel_;
+    PlantOutputs plantOutputs_{*this};
+    plant::Plant plant_{plantOutputs_};
+    MessageBoxes boxes_;
+    int handling_ = 0;
+    bool aboutShown_ = true;
+    bool wreckNoticeShown_ = false;
+};
+
+}  // namespace run
