@@ -1,15 +1,15 @@
 #include "focus_mark.h"
 
-#include <QPen>
-
 void DrawFocusMark(QPainter& painter, const QRect& rect, const QColor& ink)
 {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    QPen dots(ink, 1, Qt::CustomDashLine);
-    dots.setDashPattern({1, 1});
-    painter.setPen(dots);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect.adjusted(0, 0, -1, -1));
-    painter.restore();
+    // Every other pixel of the outline, laid one by one so that the dots
+    // keep their spacing at any scale factor, which a dashed pen does not.
+    for (int x = rect.left(); x <= rect.right(); x += 2) {
+        painter.fillRect(x, rect.top(), 1, 1, ink);
+        painter.fillRect(x, rect.bottom(), 1, 1, ink);
+    }
+    for (int y = rect.top(); y <= rect.bottom(); y += 2) {
+        painter.fillRect(rect.left(), y, 1, 1, ink);
+        painter.fillRect(rect.right(), y, 1, 1, ink);
+    }
 }
