@@ -332,8 +332,8 @@ void TKRN05f1::CentreWindow()
     const QRect outer = frameGeometry();
     const QRect inner = geometry();
     const int menu = height() - Board->height();
-    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top() + menu,
-                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top() + menu, outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
     move(CentredWindowPlace(where->availableGeometry(), Board->size(), frame));
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include <QWidget>
 #include <xcb/xcb.h>
+#include <QWidget>
 
 #include "board_palette.h"
 #include "exception_message.h"

@@ -50,8 +50,8 @@ public:
     {
         if (control != CC_ScrollBar)
             return QProxyStyle::hitTestComplexControl(control, option, point, widget);
-        for (const SubControl part : {SC_ScrollBarSlider, SC_ScrollBarSubLine, SC_ScrollBarAddLine,
-                                      SC_ScrollBarSubPage, SC_ScrollBarAddPage})
+        for (const SubControl part :
+             {SC_ScrollBarSlider, SC_ScrollBarSubLine, SC_ScrollBarAddLine, SC_ScrollBarSubPage, SC_ScrollBarAddPage})
             if (subControlRect(control, option, part, widget).contains(point))
                 return part;
         return SC_None;
@@ -86,8 +86,8 @@ void DrawArrow(QPainter& painter, const QRect& box, bool up, const QColor& ink)
     const int base = up ? tip + half : tip - half;
     painter.setPen(ink);
     painter.setBrush(ink);
-    painter.drawPolygon(QPolygon({QPoint(centre.x() - half, base), QPoint(centre.x() + half, base),
-                                  QPoint(centre.x(), tip)}));
+    painter.drawPolygon(
+        QPolygon({QPoint(centre.x() - half, base), QPoint(centre.x() + half, base), QPoint(centre.x(), tip)}));
 }
 
 }  // namespace

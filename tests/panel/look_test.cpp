@@ -219,7 +219,8 @@ private slots:
         option.sliderPosition = bar->sliderPosition();
         option.pageStep = bar->pageStep();
         option.orientation = Qt::Vertical;
-        const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+        const QRect thumb =
+            bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
         QCOMPARE(thumb, QRect(0, top, 17, 17));
         const QImage shot = bar->grab().toImage();
         const QRgb outline = BoardPalette().color(QPalette::Dark).rgb();
@@ -281,12 +282,12 @@ private slots:
             const char* name;
             int width;
         } rows[] = {
-            {"Day", 8},        {"TxtDay", 30},    {"TxtPwrN", 76},    {"PwrNow", 16},     {"TxtAvgPwr", 101},
-            {"AvgPwr", 16},    {"TxtWrnC", 66},   {"TxtResLiq", 103}, {"TxtResLiq2", 100}, {"ResL1", 42},
-            {"ResL2", 42},     {"Label3", 32},    {"P2V", 25},        {"P1V", 25},        {"TtureA", 41},
-            {"TxtRea", 50},    {"TxtWrnA", 50},   {"Label1", 24},     {"TtureB1", 51},    {"TTureB2", 55},
-            {"TxtHE", 103},    {"TxtWrnB", 50},   {"Label2", 24},     {"TtureC", 42},     {"TxtTurb", 49},
-            {"TtureD", 43},    {"TxtCool", 49},   {"TxtTower", 39},   {"TxtWrnD", 50},    {"Label4", 24},
+            {"Day", 8},     {"TxtDay", 30},  {"TxtPwrN", 76},    {"PwrNow", 16},      {"TxtAvgPwr", 101},
+            {"AvgPwr", 16}, {"TxtWrnC", 66}, {"TxtResLiq", 103}, {"TxtResLiq2", 100}, {"ResL1", 42},
+            {"ResL2", 42},  {"Label3", 32},  {"P2V", 25},        {"P1V", 25},         {"TtureA", 41},
+            {"TxtRea", 50}, {"TxtWrnA", 50}, {"Label1", 24},     {"TtureB1", 51},     {"TTureB2", 55},
+            {"TxtHE", 103}, {"TxtWrnB", 50}, {"Label2", 24},     {"TtureC", 42},      {"TxtTurb", 49},
+            {"TtureD", 43}, {"TxtCool", 49}, {"TxtTower", 39},   {"TxtWrnD", 50},     {"Label4", 24},
         };
         for (const auto& row : rows)
             QTest::newRow(row.name) << row.name << row.width;
@@ -301,11 +302,10 @@ private slots:
         QVERIFY(label);
         if (name == QLatin1String("P1V") || name == QLatin1String("P2V"))
             label->SetCaption(name);
-        QVERIFY2(std::abs(label->width() - width) <= 6,
-                 qPrintable(QStringLiteral("%1 pixels wide in %2, drawn %3")
-                                .arg(label->width())
-                                .arg(QFontInfo(label->font()).family())
-                                .arg(width)));
+        QVERIFY2(std::abs(label->width() - width) <= 6, qPrintable(QStringLiteral("%1 pixels wide in %2, drawn %3")
+                                                                       .arg(label->width())
+                                                                       .arg(QFontInfo(label->font()).family())
+                                                                       .arg(width)));
     }
 
     void stationLabelsKeepClearOfTheirBevels()

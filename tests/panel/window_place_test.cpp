@@ -28,8 +28,8 @@ private slots:
         QTest::newRow("halves truncate") << QRect(0, 0, 1023, 767) << QSize(508, 420) << menuOnly << QPoint(257, 173);
         QTest::newRow("panel along the top") << QRect(0, 32, 1024, 736) << board << decorated << QPoint(259, 191);
         QTest::newRow("panel on the left") << QRect(48, 0, 976, 768) << board << decorated << QPoint(283, 175);
-        QTest::newRow("screen right of the primary") << QRect(1920, 0, 1280, 1024) << board << decorated
-                                                     << QPoint(2307, 303);
+        QTest::newRow("screen right of the primary")
+            << QRect(1920, 0, 1280, 1024) << board << decorated << QPoint(2307, 303);
         QTest::newRow("screen left of and above the origin")
             << QRect(-1280, -200, 1280, 1024) << board << decorated << QPoint(-893, 103);
         // The frame would run off the bottom: the window moves up.
