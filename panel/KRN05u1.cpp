@@ -2,6 +2,7 @@
 
 #include <QScreen>
 
+#include "accessibility.h"
 #include "board_palette.h"
 #include "centre_window.h"
 #include "memo_texts.h"
@@ -55,22 +56,19 @@ QFont BoardFont(bool bold)
 
 void SetBold(QWidget* widget) { widget->setFont(BoardFont(true)); }
 
-void Describe(QWidget* widget, const char* name, const char* description = nullptr)
-{
-    widget->setAccessibleName(QLatin1String(name));
-    if (description)
-        widget->setAccessibleDescription(QLatin1String(description));
-}
+using accessibility::Describe;
 
-void MakeWarning(QLabel* label, const char* name, const char* description)
+// A warning is announced each time it appears.
+void MakeWarning(QLabel* label, const QString& name, const QString& description)
 {
     SetTextColour(label, Red);
     SetBold(label);
     label->hide();
     Describe(label, name, description);
+    accessibility::MakeNotice(label);
 }
 
-void MakeLimit(QLabel* label, const char* name)
+void MakeLimit(QLabel* label, const QString& name)
 {
     SetTextColour(label, Yellow);
     SetBold(label);
@@ -119,20 +117,25 @@ void TKRN05f1::CreateBoard()
     Day = NewLabel(Board, "Day", 64, 48, "1");
     Describe(Day, "Day", "Day number of the game");
     TxtDay = NewLabel(Board, "TxtDay", 16, 48, "Day:");
+    accessibility::Labels(TxtDay, {Day});
     TxtPwrN = NewLabel(Board, "TxtPwrN", 272, 168, "Power Now:");
     PwrNow = NewLabel(Board, "PwrNow", 352, 168, "  --");
     Describe(PwrNow, "Power now", "Power made on the latest day");
+    accessibility::Labels(TxtPwrN, {PwrNow});
     TxtAvgPwr = NewLabel(Board, "TxtAvgPwr", 16, 72, "Average Power:");
     AvgPwr = NewLabel(Board, "AvgPwr", 64, 96, "   -");
     Describe(AvgPwr, "Average power", "Average power over the days of this game");
+    accessibility::Labels(TxtAvgPwr, {AvgPwr});
     TxtWrnC = NewLabel(Board, "TxtWrnC", 392, 168, "Too High !");
-    MakeWarning(TxtWrnC, "Power warning", "Shown while the power is over its limit");
+    MakeWarning(TxtWrnC, "Power warning", "The power is over its limit");
     TxtResLiq = NewLabel(Board, "TxtResLiq", 192, 296, "<--  Reserve  -->");
     TxtResLiq2 = NewLabel(Board, "TxtResLiq2", 192, 312, " Liquid  in Loop");
     ResL1 = NewLabel(Board, "ResL1", 152, 296, "ResL1");
     Describe(ResL1, "Loop 1 reserve", "Reserve liquid left in loop 1, in tens");
     ResL2 = NewLabel(Board, "ResL2", 312, 296, "ResL2");
     Describe(ResL2, "Loop 2 reserve", "Reserve liquid left in loop 2, in tens");
+    accessibility::Labels(TxtResLiq, {ResL1, ResL2});
+    accessibility::Labels(TxtResLiq2, {ResL1, ResL2});
     Label3 = NewLabel(Board, "Label3", 361, 147, "2000");
     MakeLimit(Label3, "Power limit");
     P2V = NewLabel(Board, "P2V", 328, 40, "P2V");
@@ -151,6 +154,8 @@ void TKRN05f1::CreateBoard()
     Pump2 = Placed(new ControlScrollBar(Board), "Pump2", 305, 40, 17, 120);
     Describe(Pump2, "Pump 2 control", "Up runs pump 2 faster");
     connect(Pump2, &QScrollBar::valueChanged, this, &TKRN05f1::Pump2Change);
+    accessibility::ShowsSetting(P1V, Pump1);
+    accessibility::ShowsSetting(P2V, Pump2);
 
     Panel1 = Placed(new BevelPanel(Board), "Panel1", 72, 192, 81, 97);
     Describe(Panel1, "Reactor");
@@ -159,7 +164,7 @@ void TKRN05f1::CreateBoard()
     Describe(TtureA, "Reactor temperature", "Reactor temperature");
     TxtRea = NewLabel(Panel1, "TxtRea", 16, 80, "Reactor");
     TxtWrnA = NewLabel(Panel1, "TxtWrnA", 16, 64, "Too Hot");
-    MakeWarning(TxtWrnA, "Reactor warning", "Shown while the reactor is over its limit");
+    MakeWarning(TxtWrnA, "Reactor warning", "The reactor is over its limit");
     Label1 = NewLabel(Panel1, "Label1", 24, 32, "800");
     MakeLimit(Label1, "Reactor limit");
 
@@ -173,7 +178,7 @@ void TKRN05f1::CreateBoard()
     Describe(TTureB2, "Heat exchanger loop 2 temperature", "Heat exchanger temperature, loop 2 side");
     TxtHE = NewLabel(Panel2, "TxtHE", 16, 80, "Heat Exchanger");
     TxtWrnB = NewLabel(Panel2, "TxtWrnB", 40, 64, "Too Hot");
-    MakeWarning(TxtWrnB, "Heat exchanger warning", "Shown while the heat exchanger is over its limit");
+    MakeWarning(TxtWrnB, "Heat exchanger warning", "The heat exchanger is over its limit");
     Label2 = NewLabel(Panel2, "Label2", 56, 32, "500");
     MakeLimit(Label2, "Heat exchanger limit");
 
@@ -192,21 +197,24 @@ void TKRN05f1::CreateBoard()
     TxtCool = NewLabel(Panel4, "TxtCool", 8, 56, "Cooling");
     TxtTower = NewLabel(Panel4, "TxtTower", 8, 72, "Tower");
     TxtWrnD = NewLabel(Panel4, "TxtWrnD", 8, 44, "Too Hot");
-    MakeWarning(TxtWrnD, "Cooling tower warning", "Shown while the cooling tower is over its limit");
+    MakeWarning(TxtWrnD, "Cooling tower warning", "The cooling tower is over its limit");
     // The label reads 300; the check itself uses 200.
     Label4 = NewLabel(Panel4, "Label4", 16, 28, "300");
     MakeLimit(Label4, "Cooling tower limit");
 
     memAbout = Placed(new Memo(QString::fromStdString(AboutText), Board), "memAbout", 192, 344, 129, 49);
     SetBold(memAbout);
-    Describe(memAbout, "About");
+    Describe(memAbout, "About", "OK or Enter starts the days");
+    accessibility::MakeNotice(memAbout);
+    accessibility::AnnounceOnceShown(this, memAbout);
     BitBtn1 = Placed(new OkButton(Board), "BitBtn1", 216, 360, 89, 33);
     Describe(BitBtn1, "OK, close About");
     connect(BitBtn1, &QPushButton::clicked, this, &TKRN05f1::BitBtn1Click);
     const plant::Place& wreck = plant::WreckNoticePlace;
     memDied = Placed(new Memo(QString::fromStdString(WreckText), Board), "memDied", wreck.left, wreck.top, wreck.width, wreck.height);
     memDied->hide();
-    Describe(memDied, "Wreck notice");
+    Describe(memDied, "Wreck notice", "The plant is wrecked. OK or Enter starts a new game");
+    accessibility::MakeNotice(memDied);
     BitBtnDied = Placed(new OkButton(Board), "BitBtnDied", 360, 352, 89, 33);
     BitBtnDied->hide();
     Describe(BitBtnDied, "OK, start a new game");
@@ -229,6 +237,7 @@ void TKRN05f1::CreateMenu()
     Resume = item("Resume", QStringLiteral("&Resume"), &TKRN05f1::ResumeClick);
     SingleStep1 = item("SingleStep1", QStringLiteral("&Single Step"), &TKRN05f1::SingleStep1Click);
     mAbout = item("mAbout", QStringLiteral("&About"), &TKRN05f1::mAboutClick);
+    accessibility::ReturnFocusAfterCommands(MainMenu1);
 }
 
 void TKRN05f1::FormCreate() { run_.FormCreate(); }
@@ -289,7 +298,7 @@ void TKRN05f1::ShowReadout(plant::Readout label) { ReadoutLabel(label)->show(); 
 void TKRN05f1::SetWarningVisible(plant::Warning label, bool visible)
 {
     AutoSizeLabel* const labels[] = {TxtWrnA, TxtWrnB, TxtWrnC, TxtWrnD};
-    labels[static_cast<int>(label)]->setVisible(visible);
+    accessibility::SetNoticeVisible(labels[static_cast<int>(label)], visible);
 }
 
 void TKRN05f1::PlaceAbout(const plant::Place& place)
@@ -299,7 +308,7 @@ void TKRN05f1::PlaceAbout(const plant::Place& place)
 
 void TKRN05f1::SetAboutVisible(bool visible)
 {
-    memAbout->setVisible(visible);
+    accessibility::SetNoticeVisible(memAbout, visible);
     BitBtn1->setVisible(visible);
 }
 
@@ -307,7 +316,7 @@ void TKRN05f1::ShowWreckNotice(const plant::Place& place)
 {
     memDied->setGeometry(place.left, place.top, place.width, place.height);
     BitBtnDied->show();
-    memDied->show();
+    accessibility::ShowNotice(memDied);
 }
 
 void TKRN05f1::HideWreckNotice()

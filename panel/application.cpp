@@ -8,6 +8,7 @@
 #include <xcb/xcb.h>
 #include <QWidget>
 
+#include "accessibility.h"
 #include "board_palette.h"
 #include "exception_message.h"
 
@@ -75,6 +76,7 @@ Application::Application(int& argc, char** argv) : QApplication(HoldingMessagesB
     setPalette(BoardPalette());
     setDesktopFileName(QString::fromLatin1(DesktopFileName));
     installNativeEventFilter(&destroyedWindowWatch_);
+    accessibility::InstallInterfaces();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

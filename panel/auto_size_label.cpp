@@ -1,5 +1,6 @@
 #include "auto_size_label.h"
 
+#include <QAccessible>
 #include <QEvent>
 
 AutoSizeLabel::AutoSizeLabel(const QString& text, QWidget* parent) : QLabel(parent)
@@ -13,8 +14,14 @@ AutoSizeLabel::AutoSizeLabel(const QString& text, QWidget* parent) : QLabel(pare
 
 void AutoSizeLabel::SetCaption(const QString& text)
 {
+    const QString shown = this->text();
     setText(text);
     Fit();
+    // A screen reader hears of each new value.
+    if (text != shown) {
+        QAccessibleTextUpdateEvent event(this, 0, shown, text);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 // One line of plain text, no frame or margin: its advance and the font's

@@ -1,5 +1,6 @@
 #include "bevel_panel.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 BevelPanel::BevelPanel(QWidget* parent) : QFrame(parent)
@@ -10,8 +11,9 @@ BevelPanel::BevelPanel(QWidget* parent) : QFrame(parent)
 
 void BevelPanel::SetCaption(const QString& caption)
 {
+    QAccessibleTextUpdateEvent event(this, 0, caption_, caption);
     caption_ = caption;
-    setAccessibleDescription(caption);
+    QAccessible::updateAccessibility(&event);
     update();
 }
 

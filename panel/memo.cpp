@@ -16,7 +16,6 @@ Memo::Memo(const QString& text, QWidget* parent) : QFrame(parent), text_(text)
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleDescription(text);
 }
 
 QRect Memo::TextRect() const { return contentsRect().adjusted(Margin, Margin, -Margin, -Margin); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QApplication>
 #include <QList>
 #include <QMessageBox>
@@ -18,8 +19,10 @@ public:
         QString text;
         Qt::TextFormat format;
         int buttons;
-        bool clockRunning;  // the day timer's clock, while the box was up
-        QPoint offCentre;   // from the centre of the screen
+        bool clockRunning;       // the day timer's clock, while the box was up
+        QPoint offCentre;        // from the centre of the screen
+        QAccessible::Role role;  // what a screen reader is told the box is
+        QString spokenText;      // and the text it reads from it
     };
 
     explicit MessageCatcher(const QtClock* clock = nullptr) : clock_(clock)
@@ -46,8 +49,10 @@ private:
         if (!box || !box->isVisible())
             return;
         const QPoint screenCentre = box->screen()->geometry().center();
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
         messages.append({box->windowTitle(), box->text(), box->textFormat(), static_cast<int>(box->buttons().size()),
-                         clock_ && clock_->Timer().isActive(), box->frameGeometry().center() - screenCentre});
+                         clock_ && clock_->Timer().isActive(), box->frameGeometry().center() - screenCentre,
+                         accessible->role(), accessible->text(QAccessible::Value)});
         box->button(QMessageBox::Ok)->click();
     }
 

@@ -284,19 +284,28 @@ private slots:
         QVERIFY(form->memAbout->mapTo(form->Board, text.bottomLeft()).y() < form->BitBtn1->y());
     }
 
-    void everyControlHasAnAccessibleNameAndEveryReadoutADescription()
+    void everyControlHasAnAccessibleNameAndEveryReadoutADescriptionAndItsCaptionAsText()
     {
         for (QWidget* widget : form->Board->findChildren<QWidget*>()) {
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
             QVERIFY2(accessible, qPrintable(widget->objectName()));
             QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(widget->objectName()));
         }
-        for (const QLabel* readout : {form->Day, form->PwrNow, form->AvgPwr, form->ResL1, form->ResL2, form->P1V,
-                                      form->P2V, form->TtureA, form->TtureB1, form->TTureB2, form->TtureC,
-                                      form->TtureD})
-            QVERIFY2(!readout->accessibleDescription().isEmpty(), qPrintable(readout->objectName()));
-        QCOMPARE(form->TtureA->accessibleName(), QStringLiteral("Reactor temperature"));
-        QCOMPARE(form->P1V->accessibleName(), QStringLiteral("Pump 1 speed"));
+        for (QLabel* readout : {form->Day, form->PwrNow, form->AvgPwr, form->ResL1, form->ResL2, form->P1V, form->P2V,
+                                form->TtureA, form->TtureB1, form->TTureB2, form->TtureC, form->TtureD}) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(readout);
+            QVERIFY2(!accessible->text(QAccessible::Description).isEmpty(), qPrintable(readout->objectName()));
+            QAccessibleTextInterface* text = accessible->textInterface();
+            QVERIFY2(text, qPrintable(readout->objectName()));
+            QCOMPARE(text->text(0, text->characterCount()), readout->text());
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(form->TtureA)->text(QAccessible::Name),
+                 QStringLiteral("Reactor temperature"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(form->P1V)->text(QAccessible::Name),
+                 QStringLiteral("Pump 1 speed"));
+        // The bars start at rest, and say so.
+        for (QScrollBar* bar : {form->Pump1, form->Rods, form->Pump2})
+            QCOMPARE(QAccessible::queryAccessibleInterface(bar)->valueInterface()->currentValue().toInt(), 0);
     }
 };
 
