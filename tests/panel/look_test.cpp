@@ -264,7 +264,7 @@ private slots:
         poll.start(1);
         const int position = form->Rods->value();
         QTest::mouseClick(widget, Qt::RightButton, Qt::NoModifier, widget->rect().center());
-        QContextMenuEvent key(QContextMenuEvent::Keyboard, widget->rect().center());
+        QContextMenuEvent key(QContextMenuEvent::Keyboard, widget->rect().center(), widget->mapToGlobal(widget->rect().center()));
         QApplication::sendEvent(widget, &key);
         QTest::qWait(20);
         QCOMPARE(opened, QStringList());
