@@ -185,6 +185,11 @@ var Page = (function () {
     }, { passive: false });
 
     var grab = null;
+    var pressed = null;
+    var press = function (part) {
+      pressed = bar.querySelector(part);
+      pressed.classList.add('pressed');
+    };
     bar.addEventListener('pointerdown', function (event) {
       if (event.button !== 0 || ended) return;
       event.preventDefault();
@@ -193,8 +198,10 @@ var Page = (function () {
       var y = event.clientY - bar.getBoundingClientRect().top;
       var thumb = thumbTop(position());
       if (y < Arrow) {
+        press('.up');
         holdDown(function () { move(position() - 1); return position() > 0; });
       } else if (y >= 120 - Arrow) {
+        press('.down');
         holdDown(function () { move(position() + 1); return position() < 100; });
       } else if (y < thumb || y >= thumb + Arrow) {
         // The track pages toward the pointer until the thumb reaches it.
@@ -206,6 +213,7 @@ var Page = (function () {
           return true;
         });
       } else {
+        press('.thumb');
         grab = y - thumb;
       }
     });
@@ -214,7 +222,12 @@ var Page = (function () {
       var y = event.clientY - bar.getBoundingClientRect().top - grab;
       move(Math.round((y - Arrow) * 100 / Travel));
     });
-    var release = function () { grab = null; stopRepeat(); };
+    var release = function () {
+      grab = null;
+      stopRepeat();
+      if (pressed) pressed.classList.remove('pressed');
+      pressed = null;
+    };
     bar.addEventListener('pointerup', release);
     bar.addEventListener('lostpointercapture', release);
   });

@@ -249,8 +249,9 @@ test('the scroll bars: keys, arrow buttons, track, thumb and wheel', { timeout: 
     assert.equal(await p1(), expected, `after ${key}`);
     assert.equal(await page.$eval('#Pump1', (e) => e.getAttribute('aria-valuenow')), String(expected));
   }
-  // The focus is shown.
-  assert.notEqual(await page.$eval('#Pump1', (e) => getComputedStyle(e).outlineStyle), 'none');
+  // The focus is shown, as a dotted mark on the thumb.
+  assert.equal(await page.$eval('#Pump1 .thumb', (e) => getComputedStyle(e, '::after').borderTopStyle), 'dotted');
+  assert.equal(await page.$eval('#Rods .thumb', (e) => getComputedStyle(e, '::after').content), 'none');
 
   const bar = await page.$eval('#Pump1', (e) => { const r = e.getBoundingClientRect(); return { x: r.left + 8, top: r.top }; });
   const thumb = async () => page.$eval('#Pump1 .thumb', (e) => e.getBoundingClientRect().top - e.parentElement.getBoundingClientRect().top);
