@@ -1,5 +1,5 @@
-// The page's side of the game. The run control, compiled into kelvara.js,
-// decides everything; this script draws what it is told on the element of
+// The page's side of the game. The run control, compiled to WebAssembly in
+// the script after this one, decides everything; this script draws what it is told on the element of
 // the control's name, forwards the player's keys and clicks to the handler
 // of the same name, runs the day timer on the browser's timers and shows
 // the message boxes as modal dialogs. A classic script, not a module, so
@@ -27,7 +27,7 @@ var Page = (function () {
     return ended ? false : Module['_' + handler](a, b);
   }
 
-  var shown = {
+  var drawing = {
     caption: function (id, text) { byId(id).textContent = text; },
     memo: function (id, text) { byId(id).value = text; },
     show: function (id, visible) {
@@ -61,7 +61,7 @@ var Page = (function () {
       box.showModal();
     },
     end: function () {
-      shown.stopClock();
+      drawing.stopClock();
       ended = true;
       windowFrame.hidden = true;
       byId('Ended').hidden = false;
@@ -232,6 +232,6 @@ var Page = (function () {
     bar.addEventListener('lostpointercapture', release);
   });
 
-  return shown;
+  return drawing;
 })();
 
