@@ -1,9 +1,10 @@
 #include "KRN05u1.h"
 
-#include <QGuiApplication>
 #include <QScreen>
 
 #include "accessibility.h"
+#include "board_palette.h"
+#include "centre_window.h"
 #include "memo_texts.h"
 #include "frame_pacer.h"
 #include "show_message.h"
@@ -12,7 +13,6 @@ TKRN05f1* KRN05f1 = nullptr;
 
 namespace {
 
-const QColor FaceColour(0xf0, 0xf0, 0xf0);
 const QColor Red(0xff, 0x00, 0x00);
 const QColor Yellow(0xff, 0xff, 0x00);
 const QColor Black(0x00, 0x00, 0x00);
@@ -42,12 +42,20 @@ void SetTextColour(QWidget* widget, const QColor& colour)
     widget->setPalette(palette);
 }
 
-void SetBold(QWidget* widget)
+// The board's two faces, both at the 13-pixel height the layout was drawn
+// for. The bold one is condensed: the layout gives bold labels the widths of
+// plain text, which a bold face of ordinary width overruns ("Too Hot" would
+// touch the cooling tower's bevel). Each further face or size would cost a
+// font look-up at start-up.
+QFont BoardFont(bool bold)
 {
-    QFont bold;
-    bold.setBold(true);
-    widget->setFont(bold);
+    QFont font(bold ? QStringLiteral("DejaVu Sans Condensed") : QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(13);
+    font.setBold(bold);
+    return font;
 }
+
+void SetBold(QWidget* widget) { widget->setFont(BoardFont(true)); }
 
 using accessibility::Describe;
 
@@ -101,17 +109,11 @@ void TKRN05f1::CreateBoard()
     Board = new QWidget(this);
     Board->setObjectName(QStringLiteral("Board"));
     Board->resize(ClientWidth, ClientHeight);
-    QPalette palette;
-    palette.setColor(QPalette::Window, FaceColour);
-    palette.setColor(QPalette::WindowText, Black);
-    Board->setPalette(palette);
     Board->setAutoFillBackground(true);
-    // One face for the whole window, menu included: the platform's own
-    // sans-serif at the height the layout was drawn for, bold where marked.
-    // Each further face or size would cost a font look-up at start-up.
-    QFont font;
-    font.setPixelSize(13);
-    setFont(font);
+    // One palette and one plain face for the whole window, menu included,
+    // whatever the desktop's; bold where marked.
+    setPalette(BoardPalette());
+    setFont(BoardFont(false));
     setCentralWidget(Board);
 
     Day = NewLabel(Board, "Day", 64, 48, "1");
@@ -329,12 +331,21 @@ void TKRN05f1::SetBanner(const std::string& text) { Panel5->SetCaption(QString::
 
 void TKRN05f1::SetWindowCaption(const std::string& text) { setWindowTitle(QString::fromStdString(text)); }
 
-// Centred by the client size, not the outer one.
 void TKRN05f1::CentreWindow()
 {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    KRN05f1->move(screen.width() / 2 - KRN05f1->Board->width() / 2,
-                  screen.height() / 2 - KRN05f1->Board->height() / 2);
+    // The screen Qt will open the window on; there is none while a display
+    // has no outputs, and then the window stays where it is.
+    const QScreen* const where = screen();
+    if (!where)
+        return;
+    // What the frame and the menu bar add around the board. Before the window
+    // is first shown the frame is not known yet and counts as nothing.
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const int menu = height() - Board->height();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top() + menu, outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    move(CentredWindowPlace(where->availableGeometry(), Board->size(), frame));
 }
 
 void TKRN05f1::ShowMessage(const std::string& text, run::MessageKind)

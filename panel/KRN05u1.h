@@ -61,6 +61,7 @@ public:
     void HideWreckNotice() override;
     void SetBanner(const std::string& text) override;
     void SetWindowCaption(const std::string& text) override;
+    // On the free area of its screen, keeping its frame and menu on the screen.
     void CentreWindow() override;
     void ShowMessage(const std::string& text, run::MessageKind kind) override;
     void Close() override;

@@ -1,10 +1,81 @@
 #include "application.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <xcb/xcb.h>
+#include <QWidget>
+
 #include "accessibility.h"
+#include "board_palette.h"
 #include "exception_message.h"
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    std::string category;
+    QString text;
+};
+
+QtMessageHandler passOn = nullptr;
+std::vector<HeldMessage> held;
+
+void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", NoDisplayMessage);
+        std::fflush(stderr);
+        // Qt is half built: leave without running any destructor.
+        std::_Exit(1);
+    }
+    held.push_back({type, context.category ? context.category : "", text});
+}
+
+// Runs before the base class is built, which is where the platform starts.
+int& HoldingMessagesBack(int& argc)
+{
+    passOn = qInstallMessageHandler(HoldBack);
+    return argc;
+}
+
+void PassOnHeldMessages()
+{
+    qInstallMessageHandler(passOn);
+    for (const HeldMessage& message : held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
+        qt_message_output(message.type, context, message.text);
+    }
+    held.clear();
+}
+
+}  // namespace
+
+bool DestroyedWindowWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY)
+        return false;
+    // Qt forgets a window's id before it destroys the window itself, so a
+    // window still found by its id was destroyed by someone else.
+    const QWidget* widget = QWidget::find(static_cast<const xcb_destroy_notify_event_t*>(message)->window);
+    if (widget && widget->isWindow())
+        QCoreApplication::exit(1);
+    return false;
+}
+
+Application::Application(int& argc, char** argv) : QApplication(HoldingMessagesBack(argc), argv)
+{
+    PassOnHeldMessages();
+    // The default for every window, Qt's own popups included; setting it also
+    // drops the palettes a desktop theme gives kinds of widget.
+    setPalette(BoardPalette());
+    setDesktopFileName(QString::fromLatin1(DesktopFileName));
+    installNativeEventFilter(&destroyedWindowWatch_);
     accessibility::InstallInterfaces();
 }
 

@@ -1,12 +1,33 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
+
+inline constexpr const char* NoDisplayMessage =
+    "no display: Kelvara needs a graphical session (X11 or Wayland) and could not connect to one";
+
+// The name of the installed desktop entry, without ".desktop" (see
+// desktop/CMakeLists.txt): the window's app id under Wayland.
+inline constexpr const char* DesktopFileName = "org.kelvara.Kelvara";
+
+// A window of the game's that another X client destroys, leaving the
+// connection open, ends the program, as the X server cutting the connection
+// does; Qt alone would run on with no window.
+class DestroyedWindowWatch : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+};
 
 // The application object. A Qt program ends on an exception that escapes an
 // event handler; this one shows it in a message box and goes on. The form's
 // handlers for signals catch their own (see TKRN05f1::ConnectHandler); this
 // is the net for the event functions, such as a key press. It also makes the
 // board's own controls known to a screen reader.
+//
+// While it is being built, Qt's messages are held back. If the platform
+// cannot start (no display to connect to), the program prints
+// NoDisplayMessage alone and ends with status 1, instead of Qt's abort that
+// advises reinstalling; otherwise what was held back is passed on.
 class Application : public QApplication {
     Q_OBJECT
 
@@ -14,4 +35,7 @@ public:
     Application(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    DestroyedWindowWatch destroyedWindowWatch_;
 };

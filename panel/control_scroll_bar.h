@@ -4,10 +4,15 @@
 
 // A vertical control setting: value 0 (thumb at the top) to 100, which the
 // game reads as 100 minus the value. Unlike Qt's own scroll bars it takes the
-// keyboard focus: arrow keys move it by 1, page keys by 5.
+// keyboard focus: arrow keys move it by 1, page keys by 5. It is drawn flat,
+// with a square thumb of the bar's width whatever the page step, shows a
+// focus mark on the thumb while it has the keyboard, and has no context menu.
 class ControlScrollBar : public QScrollBar {
     Q_OBJECT
 
 public:
     explicit ControlScrollBar(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };

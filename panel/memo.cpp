@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "focus_mark.h"
+
 namespace {
 
 constexpr int Margin = 3;
@@ -24,4 +26,6 @@ void Memo::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::Text));
     painter.drawText(TextRect(), Qt::AlignLeft | Qt::AlignTop, text_);
+    if (hasFocus())
+        DrawFocusMark(painter, contentsRect().adjusted(1, 1, -1, -1), palette().color(QPalette::Text));
 }

@@ -5,7 +5,7 @@
 
 // A read-only block of text in a sunken white box: lines are drawn as
 // written, without wrapping or scroll bars, and the box takes the keyboard
-// focus in its turn. Drawn directly rather than through a text editor or a
+// focus in its turn and then shows a focus mark around the text. Drawn directly rather than through a text editor or a
 // focusable label, both of which build a text document at start-up.
 class Memo : public QFrame {
     Q_OBJECT

@@ -1,11 +1,15 @@
 #include "ok_button.h"
 
+#include <QPainter>
+
 #include "check_mark_icon.h"
+#include "focus_mark.h"
 
 OkButton::OkButton(QWidget* parent) : QPushButton(QStringLiteral("OK"), parent)
 {
     setIcon(CheckMarkIcon());
     setIconSize(QSize(16, 16));
+    setDefault(true);
 }
 
 void OkButton::keyPressEvent(QKeyEvent* event)
@@ -15,6 +19,15 @@ void OkButton::keyPressEvent(QKeyEvent* event)
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void OkButton::paintEvent(QPaintEvent* event)
+{
+    QPushButton::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    DrawFocusMark(painter, rect().adjusted(4, 4, -4, -4), palette().color(QPalette::ButtonText));
 }
 
 bool IsDefaultButtonKey(const QKeyEvent& event)

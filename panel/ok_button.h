@@ -3,9 +3,11 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-// An "OK" button with the check-mark glyph that is also a default button:
-// Enter with no shift key clicks it when it holds the focus, and the window
-// passes it the Enter that no other button took.
+// An "OK" button with the check-mark glyph that is also a default button, and
+// is drawn as one: Enter with no shift key clicks it when it holds the focus,
+// and the window passes it the Enter that no other button took. A focus mark
+// inside it shows when it has the keyboard, as the default button's own
+// outline is there either way.
 class OkButton : public QPushButton {
     Q_OBJECT
 
@@ -14,6 +16,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // Enter or Return with no Shift, Ctrl, Alt or Meta held.

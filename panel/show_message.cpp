@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include "board_palette.h"
+
 namespace {
 
 // The window the keyboard goes back to once the box is closed. Right after an
@@ -29,6 +31,7 @@ void ShowMessage(const QString& text)
     const QPointer<QWidget> owner = Owner();
     QMessageBox box(QMessageBox::NoIcon, MessageTitle, text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
+    box.setPalette(BoardPalette());
     box.exec();
     if (owner)
         owner->activateWindow();

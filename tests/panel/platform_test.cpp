@@ -160,6 +160,13 @@ private slots:
         QCOMPARE(catcher.messages.size(), 1);
     }
 
+    // desktop/ installs the entry as org.kelvara.Kelvara.desktop; under
+    // Wayland the window's app id must name it.
+    void theAppIdNamesTheInstalledDesktopEntry()
+    {
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.kelvara.Kelvara"));
+    }
+
     void aLabelGrowsWithItsTextAndKeepsItsCorner()
     {
         QWidget parent;

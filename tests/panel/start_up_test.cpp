@@ -89,8 +89,9 @@ private slots:
     void theWindowIsCentredByItsClientSize()
     {
         QCOMPARE(form->Board->size(), QSize(TKRN05f1::ClientWidth, TKRN05f1::ClientHeight));
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        QCOMPARE(form->pos(), QPoint(screen.width() / 2 - 507 / 2, screen.height() / 2 - 419 / 2));
+        const QRect screen = form->screen()->availableGeometry();
+        QCOMPARE(form->pos(),
+                 QPoint(screen.x() + screen.width() / 2 - 507 / 2, screen.y() + screen.height() / 2 - 419 / 2));
     }
 
     // The board as the window opens, after start-up has shown the

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the built game in a real X window (under Xvfb): finds the window by
 # its caption, checks it opens centred behind the About text, presses Enter
-# to dismiss that text, plays two days with pump 1 on, and quits through the
-# menu's access key. The game must then end by itself within 2 seconds.
+# to dismiss that text, checks that the window shows which scroll bar has
+# the keyboard, plays two days with pump 1 on, and quits through the menu's
+# access key. The game must then end by itself within 2 seconds.
 # Screenshots land in the output folder.
 set -euo pipefail
 game=$1
@@ -50,6 +51,21 @@ xdotool windowfocus --sync "$wid"
 xdotool key Return
 seen=$(await_colour "$out/window-board.png" "#F0F0F0") || fail "Enter did not dismiss the About text (saw $seen)"
 
+# The focus mark shows which bar has the keyboard: Pump 1 first, then Rods
+# and Pump 2 in the tab order, then round to Pump 1 again.
+pixels() {
+    convert "$1" rgb:- | md5sum
+}
+shots=()
+for bar in pump1 rods pump2; do
+    sleep 0.3
+    import -window "$wid" "$out/window-focus-$bar.png"
+    shots+=("$(pixels "$out/window-focus-$bar.png")")
+    xdotool key Tab
+done
+[ "${shots[0]}" != "${shots[1]}" ] && [ "${shots[1]}" != "${shots[2]}" ] && [ "${shots[0]}" != "${shots[2]}" ] ||
+    fail "the window looks the same with the focus on different scroll bars"
+
 # Pump 1 holds the focus: run it at 40 for two days.
 xdotool key --repeat 8 Prior
 sleep 1.8
@@ -60,7 +76,7 @@ for _ in $(seq 20); do
     if ! kill -0 "$pid" 2>/dev/null; then
         wait "$pid" || fail "the game ended with an error"
         trap - EXIT
-        echo "PASS: window found, centred, About dismissed, quit within 2 s"
+        echo "PASS: window found, centred, About dismissed, focus shown, quit within 2 s"
         exit 0
     fi
     sleep 0.1

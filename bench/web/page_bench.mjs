@@ -1,0 +1,224 @@
+// The page's benchmark, in one headless Chromium run, each figure beside a
+// baseline measured alternately with it:
+//
+//   size   the page's files compressed with gzip          at most 60 KB
+//   start  navigation to the first complete board, beside
+//          a static page with the same markup and no
+//          game script                                      at most 1.25 times
+//   speed  days per second with the timer at 1 ms, beside
+//          a bare 1 ms timer loop                           at least 0.95 times
+//   idle   main-thread time while paused, and timers left   under 10 ms in 5 s, none
+//
+//   node bench/web/page_bench.mjs [WEB_FOLDER]   (build-web/web if not given)
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { pathToFileURL } from 'node:url';
+import { launch } from '../../tools/chromium.mjs';
+
+const webFolder = path.resolve(process.argv[2] ?? 'build-web/web');
+const Rounds = 40;
+const SpeedWindows = 4;
+const IdleSeconds = 5;
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const range = (values) => `${Math.min(...values).toFixed(1)} to ${Math.max(...values).toFixed(1)}`;
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const verdicts = [];
+function verdict(goal, met) {
+  verdicts.push(met);
+  return `${goal}: ${met ? 'met' : 'NOT met'}`;
+}
+
+// Watches, in every page loaded: the board completed (the game's last
+// start-up step sets the title), the days, the message boxes opening and
+// closing, and the timers still running.
+function watch() {
+  window.bench = { boxes: [], timers: new Set(), days: [] };
+  document.addEventListener('DOMContentLoaded', () => {
+    const day = document.getElementById('Day');
+    if (!day) return;
+    new MutationObserver(() => window.bench.days.push({ day: Number(day.textContent), t: performance.now() }))
+      .observe(day, { childList: true, characterData: true, subtree: true });
+  });
+  new MutationObserver(() => {
+    if (document.title && document.title !== 'KRN05f1') window.bench.complete ??= performance.now();
+  }).observe(document, { subtree: true, childList: true, characterData: true });
+  const showModal = HTMLDialogElement.prototype.showModal;
+  HTMLDialogElement.prototype.showModal = function () {
+    window.bench.boxes.push({ open: performance.now() });
+    this.addEventListener('close', () => { window.bench.boxes.at(-1).close = performance.now(); }, { once: true });
+    return showModal.call(this);
+  };
+  for (const [set, clear] of [['setInterval', 'clearInterval'], ['setTimeout', 'clearTimeout']]) {
+    const original = window[set];
+    const originalClear = window[clear];
+    window[set] = (fn, ms, ...rest) => {
+      const id = original((...args) => { if (set === 'setTimeout') window.bench.timers.delete(id); fn(...args); }, ms, ...rest);
+      window.bench.timers.add(id);
+      return id;
+    };
+    window[clear] = (id) => { window.bench.timers.delete(id); originalClear(id); };
+  }
+}
+
+function gzipSizes() {
+  const files = fs.readdirSync(webFolder).filter((f) => /\.(html|js|wasm|css)$/.test(f));
+  return files.map((f) => [f, zlib.gzipSync(fs.readFileSync(path.join(webFolder, f)), { level: 9 }).length]);
+}
+
+// A static copy of the started board: the same markup, the memo texts in
+// place, no script.
+async function writeBaselinePages(page, folder) {
+  await page.goto(pathToFileURL(path.join(webFolder, 'index.html')).href);
+  const html = await page.evaluate(() => {
+    const copy = document.documentElement.cloneNode(true);
+    copy.querySelectorAll('script').forEach((s) => s.remove());
+    copy.querySelectorAll('textarea').forEach((t) => { t.textContent = document.getElementById(t.id).value; });
+    return `<!DOCTYPE html>\n${copy.outerHTML}`;
+  });
+  fs.writeFileSync(path.join(folder, 'static.html'), html);
+  fs.writeFileSync(path.join(folder, 'timer.html'), '<!DOCTYPE html><html lang="en"><title>1 ms timer</title>' +
+    '<script>var ticks = 0; setInterval(function () { ++ticks; }, 1);</script></html>');
+}
+
+// From the start of navigation to the first paint that shows the whole
+// board: the first paint, or for the game the first after its start-up, if
+// that came later.
+async function startTime(page, url) {
+  await page.goto(url, { waitUntil: 'load' });
+  return page.evaluate(() => new Promise((resolve) => {
+    const done = () => {
+      const paint = performance.getEntriesByName('first-contentful-paint')[0];
+      if (!paint) return requestAnimationFrame(done);
+      const complete = window.bench.complete ?? 0;
+      if (complete <= paint.startTime) return resolve(paint.startTime);
+      // Painted before the board was complete: the next frame shows it.
+      requestAnimationFrame(() => resolve(performance.now()));
+    };
+    done();
+  }));
+}
+
+async function alt(page, letter) {
+  await page.keyboard.down('Alt');
+  await page.keyboard.press(letter);
+  await page.keyboard.up('Alt');
+}
+
+// Days per second at 1 ms, with the plant at rest so that only the 150-day
+// boxes stop it: between boxes, from the 20th day after one (the timer long
+// past its fresh start) to the last day before the next.
+async function gameSpeed(page, gameUrl) {
+  await page.goto(gameUrl);
+  await alt(page, 's');
+  await alt(page, 'n');
+  await alt(page, 'a');
+  await page.keyboard.press('Enter');
+  for (let box = 1; box <= SpeedWindows; ++box) {
+    await page.waitForFunction((n) => window.bench.boxes.length === n, { timeout: 60000 }, box);
+    await page.keyboard.press('Enter');
+  }
+  const days = await page.evaluate(() => window.bench.days);
+  const at = (day) => days.find((d) => d.day === day).t;
+  const rates = [];
+  for (let box = 1; box < SpeedWindows; ++box) {
+    const first = box * 150 + 20;
+    const last = (box + 1) * 150 - 1;
+    rates.push((last - first) / ((at(last) - at(first)) / 1000));
+  }
+  return median(rates);
+}
+
+async function timerSpeed(page, timerUrl) {
+  await page.goto(timerUrl);
+  const seconds = 0.5;
+  const samples = [];
+  for (let i = 0; i < SpeedWindows; ++i) {
+    const start = await page.evaluate(() => [ticks, performance.now()]);
+    await sleep(seconds * 1000);
+    const end = await page.evaluate(() => [ticks, performance.now()]);
+    samples.push((end[0] - start[0]) / ((end[1] - start[1]) / 1000));
+  }
+  return median(samples);
+}
+
+async function mainThreadSeconds(session) {
+  const { metrics } = await session.send('Performance.getMetrics');
+  return metrics.find((m) => m.name === 'TaskDuration').value;
+}
+
+// Main-thread time over a few quiet windows; the median leaves out the odd
+// garbage collection.
+async function idleMs(session) {
+  const windows = [];
+  for (let i = 0; i < 3; ++i) {
+    const before = await mainThreadSeconds(session);
+    await sleep(IdleSeconds * 1000);
+    windows.push((await mainThreadSeconds(session) - before) * 1000);
+  }
+  return median(windows);
+}
+
+const browser = await launch();
+const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kelvara-bench-'));
+try {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 700, height: 560 });
+  await page.evaluateOnNewDocument(watch);
+  const session = await page.createCDPSession();
+  await session.send('Performance.enable');
+  await writeBaselinePages(page, folder);
+  const gameUrl = pathToFileURL(path.join(webFolder, 'index.html')).href;
+  const staticUrl = pathToFileURL(path.join(folder, 'static.html')).href;
+  const timerUrl = pathToFileURL(path.join(folder, 'timer.html')).href;
+
+  const sizes = gzipSizes();
+  const total = sizes.reduce((sum, [, size]) => sum + size, 0);
+  console.log(`size: ${sizes.map(([f, s]) => `${f} ${(s / 1024).toFixed(1)} KB`).join(', ')}; ` +
+    `${(total / 1024).toFixed(1)} KB in all with gzip`);
+  console.log(verdict('  size at most 60 KB', total <= 60 * 1024));
+
+  const game = [];
+  const bare = [];
+  for (let round = 0; round < Rounds; ++round) {
+    game.push(await startTime(page, gameUrl));
+    bare.push(await startTime(page, staticUrl));
+  }
+  const startRatio = median(game) / median(bare);
+  console.log(`start: game ${median(game).toFixed(1)} ms (${range(game)}), static page ${median(bare).toFixed(1)} ms ` +
+    `(${range(bare)}), ratio ${startRatio.toFixed(2)}`);
+  console.log(verdict('  start at most 1.25 times the static page', startRatio <= 1.25));
+
+  const gameRates = [];
+  const timerRates = [];
+  for (let round = 0; round < 3; ++round) {
+    gameRates.push(await gameSpeed(page, gameUrl));
+    timerRates.push(await timerSpeed(page, timerUrl));
+  }
+  const speedRatio = median(gameRates) / median(timerRates);
+  console.log(`speed: game ${median(gameRates).toFixed(0)} days/s (${range(gameRates)}), bare 1 ms timer ` +
+    `${median(timerRates).toFixed(0)} ticks/s (${range(timerRates)}), ratio ${speedRatio.toFixed(2)}`);
+  console.log(verdict('  speed at least 0.95 times the bare timer', speedRatio >= 0.95));
+
+  await page.goto(gameUrl);
+  await page.keyboard.press('Enter');
+  await sleep(1000);
+  await alt(page, 'p');
+  await sleep(1000);
+  const timers = await page.evaluate(() => window.bench.timers.size);
+  const paused = await idleMs(session);
+  await page.goto(staticUrl);
+  await sleep(1000);
+  const still = await idleMs(session);
+  console.log(`idle: paused game ${paused.toFixed(1)} ms of main-thread time in ${IdleSeconds} s (median of 3), ` +
+    `static page ${still.toFixed(1)} ms; timers left running while paused: ${timers}`);
+  console.log(verdict(`  paused under 10 ms in ${IdleSeconds} s with no timer running`, paused < 10 && timers === 0));
+
+  console.log(verdicts.every(Boolean) ? 'every goal met' : 'some goals NOT met');
+  if (!verdicts.every(Boolean)) process.exitCode = 1;
+} finally {
+  await browser.close();
+  fs.rmSync(folder, { recursive: true, force: true });
+}

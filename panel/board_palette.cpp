@@ -1,0 +1,43 @@
+#include "board_palette.h"
+
+QPalette BoardPalette()
+{
+    const QColor face(0xf0, 0xf0, 0xf0);
+    const QColor text(0x00, 0x00, 0x00);
+    const QColor white(0xff, 0xff, 0xff);
+    const QColor grey(0x6d, 0x6d, 0x6d);
+    const struct {
+        QPalette::ColorRole role;
+        QColor colour;
+    } roles[] = {
+        {QPalette::Window, face},
+        {QPalette::WindowText, text},
+        {QPalette::Base, white},
+        {QPalette::AlternateBase, QColor(0xf7, 0xf7, 0xf7)},
+        {QPalette::ToolTipBase, QColor(0xff, 0xff, 0xe1)},
+        {QPalette::ToolTipText, text},
+        {QPalette::PlaceholderText, grey},
+        {QPalette::Text, text},
+        {QPalette::Button, face},
+        {QPalette::ButtonText, text},
+        {QPalette::BrightText, white},
+        {QPalette::Light, white},
+        {QPalette::Midlight, QColor(0xe3, 0xe3, 0xe3)},
+        {QPalette::Mid, QColor(0xc8, 0xc8, 0xc8)},
+        {QPalette::Dark, QColor(0xa0, 0xa0, 0xa0)},
+        {QPalette::Shadow, QColor(0x69, 0x69, 0x69)},
+        {QPalette::Highlight, QColor(0x00, 0x78, 0xd7)},
+        {QPalette::HighlightedText, white},
+        {QPalette::Link, QColor(0x00, 0x66, 0xcc)},
+        {QPalette::LinkVisited, QColor(0x80, 0x00, 0x80)},
+    };
+    // Every role in every group is set, so nothing falls through to the
+    // desktop's palette.
+    QPalette palette;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (const auto& [role, colour] : roles)
+            palette.setColor(group, role, colour);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, grey);
+    return palette;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QColor>
+#include <QPainter>
+#include <QRect>
+
+// The dotted rectangle that shows which control has the keyboard, the same
+// on the scroll bars, the memos and the OK buttons.
+void DrawFocusMark(QPainter& painter, const QRect& rect, const QColor& ink);

@@ -1,0 +1,447 @@
+// The page in headless Chromium, played as a player would: keys and clicks
+// only, with the board read back from the page.
+//
+//   node tests/web/page_test.mjs WEB_FOLDER OUTPUT_FOLDER
+//
+// Screenshots go to OUTPUT_FOLDER.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { launch } from '../../tools/chromium.mjs';
+
+const [webFolder, outputFolder] = process.argv.slice(2).map((p) => path.resolve(p));
+fs.mkdirSync(outputFolder, { recursive: true });
+const axeSource = fs.readFileSync(new URL('../../node_modules/axe-core/axe.min.js', import.meta.url), 'utf8');
+
+const Caption = 'Kelvara: run a small power plant!';
+const ShutDown = 'Well done... shut down.';
+const Milestone = 'Well done... still running after 150 days. You may want to try to shut down.';
+const WreckText = 'Oh Dear....\n\nYou seem to have wrecked the power plant.\n\nI hope you didn\'t blow it up!!!!\n\nWhen you click OK, a new game will begin.';
+
+// Every control's place on the board (left, top, and for all but labels
+// width and height); a panel's labels are placed within the panel.
+const Places = {
+  Day: [64, 48], TxtDay: [16, 48], TxtPwrN: [272, 168], PwrNow: [352, 168], TxtAvgPwr: [16, 72],
+  AvgPwr: [64, 96], TxtWrnC: [392, 168], TxtResLiq: [192, 296], TxtResLiq2: [192, 312],
+  ResL1: [152, 296], ResL2: [312, 296], Label3: [361, 147], P2V: [328, 40], P1V: [184, 40],
+  Panel5: [112, 8, 281, 25], Pump1: [161, 40, 17, 120], Rods: [33, 168, 17, 120],
+  Pump2: [305, 40, 17, 120], Panel1: [72, 192, 81, 97], Panel2: [176, 192, 129, 97],
+  Panel3: [336, 192, 73, 65], Panel4: [432, 192, 65, 89],
+  BitBtn1: [216, 360, 89, 33], BitBtnDied: [360, 352, 89, 33],
+};
+const PanelPlaces = {
+  Panel1: { TtureA: [24, 8], TxtRea: [16, 80], TxtWrnA: [16, 64], Label1: [24, 32] },
+  Panel2: { TtureB1: [8, 8], TTureB2: [96, 8], TxtHE: [16, 80], TxtWrnB: [40, 64], Label2: [56, 32] },
+  Panel3: { TtureC: [24, 8], TxtTurb: [8, 48] },
+  Panel4: { TtureD: [16, 8], TxtCool: [8, 56], TxtTower: [8, 72], TxtWrnD: [8, 44], Label4: [16, 28] },
+};
+const AboutPlace = [16, 36, 490, 365];
+const WreckPlace = [24, 272, 473, 129];
+const Readouts = ['Day', 'TtureA', 'TtureB1', 'TTureB2', 'TtureC', 'TtureD', 'PwrNow', 'AvgPwr', 'ResL1', 'ResL2'];
+const Temperatures = ['TtureA', 'TtureB1', 'TTureB2', 'TtureC', 'TtureD'];
+
+let browser;
+let page;
+let server;
+const pageErrors = [];
+
+// The page's timers, watched: which intervals run, at what period.
+function watchTimers() {
+  const running = new Map();
+  const setInterval = window.setInterval;
+  const clearInterval = window.clearInterval;
+  window.setInterval = (fn, ms, ...rest) => {
+    const id = setInterval(fn, ms, ...rest);
+    running.set(id, ms);
+    return id;
+  };
+  window.clearInterval = (id) => {
+    running.delete(id);
+    clearInterval(id);
+  };
+  window.runningIntervals = () => [...running.values()];
+}
+
+before(async () => {
+  browser = await launch();
+  page = await browser.newPage();
+  await page.setViewport({ width: 700, height: 560 });
+  await page.evaluateOnNewDocument(watchTimers);
+  page.on('pageerror', (error) => pageErrors.push(error.message));
+});
+
+after(async () => {
+  assert.deepEqual(pageErrors, [], 'errors in the page');
+  await browser?.close();
+  server?.close();
+});
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const text = (id) => page.$eval(`#${id}`, (e) => e.textContent);
+const day = () => text('Day').then(Number);
+const visible = (id) => page.$eval(`#${id}`, (e) => e.checkVisibility());
+const intervals = () => page.evaluate(() => window.runningIntervals());
+const focused = () => page.evaluate(() => document.activeElement.id);
+
+async function alt(letter) {
+  await page.keyboard.down('Alt');
+  await page.keyboard.press(letter);
+  await page.keyboard.up('Alt');
+}
+
+async function waitFor(fn, ...args) {
+  await page.waitForFunction(fn, { timeout: 20000, polling: 'mutation' }, ...args);
+}
+const waitForDay = (atLeast) => waitFor((n) => Number(document.getElementById('Day').textContent) >= n, atLeast);
+
+// The day stays where it is for a while.
+async function assertNoDayPasses(ms = 1200) {
+  const before = await day();
+  await sleep(ms);
+  assert.equal(await day(), before, 'a day passed');
+}
+
+// Sets a scroll bar from the keyboard: Tab-focus is not needed, a click on
+// the bar would move it, so the focus is given as a screen reader would.
+async function setBar(id, setting) {
+  await page.focus(`#${id}`);
+  for (;;) {
+    const now = Number(await page.$eval(`#${id}`, (e) => e.getAttribute('aria-valuenow')));
+    if (now === setting) return;
+    const gap = setting - now;
+    await page.keyboard.press(Math.abs(gap) >= 5 ? (gap > 0 ? 'PageUp' : 'PageDown') : (gap > 0 ? 'ArrowUp' : 'ArrowDown'));
+  }
+}
+
+async function audit(state) {
+  await page.evaluate(axeSource);
+  const violations = await page.evaluate(async () => (await window.axe.run()).violations.map(
+    (v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`));
+  assert.deepEqual(violations, [], `accessibility violations ${state}`);
+}
+
+async function boardRects() {
+  return page.evaluate(() => {
+    const board = document.getElementById('Board').getBoundingClientRect();
+    const rects = {};
+    for (const element of document.querySelectorAll('#Board [id]')) {
+      const r = element.getBoundingClientRect();
+      const parent = element.parentElement.id === 'Board' ? board : element.parentElement.getBoundingClientRect();
+      rects[element.id] = { left: r.left - parent.left, top: r.top - parent.top, width: r.width, height: r.height, shown: element.checkVisibility() };
+    }
+    return rects;
+  });
+}
+
+function assertPlace(rects, id, [left, top, width, height]) {
+  const r = rects[id];
+  assert.ok(r.shown, `${id} is not shown`);
+  assert.deepEqual([r.left, r.top], [left, top], `${id} is not at ${left}, ${top}`);
+  if (width === undefined) {
+    // A label takes its text's width, one line high.
+    assert.equal(r.height, 16, `${id} is not one line high`);
+    assert.ok(r.width > 0, `${id} has no width`);
+  } else {
+    assert.deepEqual([r.width, r.height], [width, height], `${id} is not ${width} x ${height}`);
+  }
+}
+
+async function messageBox() {
+  await waitFor(() => document.getElementById('MessageBox').open);
+  return page.$eval('#MessageText', (e) => e.textContent);
+}
+
+test('opens from disk behind the About text, and no day passes until OK', { timeout: 60000 }, async () => {
+  await page.goto(pathToFileURL(path.join(webFolder, 'index.html')).href);
+  assert.equal(await page.title(), Caption);
+  assert.equal(await text('Panel5'), 'Kelvara, ver 29 Dec 08');
+  assert.ok(await visible('memAbout'));
+  assert.ok(await visible('BitBtn1'));
+  assert.ok(!(await visible('memDied')));
+  const rects = await boardRects();
+  assertPlace(rects, 'memAbout', AboutPlace);
+  assertPlace(rects, 'BitBtn1', Places.BitBtn1);
+  // The readouts keep their layout texts until the first day; the pumps' show 0.
+  for (const id of Readouts.slice(1)) assert.equal(await text(id), { PwrNow: '  --', AvgPwr: '   -' }[id] ?? id);
+  assert.equal(await text('Day'), '1');
+  assert.equal(await text('P1V'), '0');
+  assert.equal(await text('P2V'), '0');
+  assert.deepEqual(await intervals(), []);
+  await assertNoDayPasses();
+  await page.screenshot({ path: path.join(outputFolder, 'start-up.png') });
+  await audit('at start-up');
+});
+
+test('Enter starts the days, one every 800 ms', { timeout: 60000 }, async () => {
+  await page.keyboard.press('Enter');
+  assert.ok(!(await visible('memAbout')));
+  assert.ok(!(await visible('BitBtn1')));
+  assert.deepEqual(await intervals(), [800]);
+  await waitForDay(3);
+  assert.equal(await text('TtureA'), '15');
+  assert.equal(await text('ResL1'), '20');
+});
+
+test('every control at its place', { timeout: 60000 }, async () => {
+  const rects = await boardRects();
+  for (const [id, place] of Object.entries(Places)) {
+    if (!['BitBtn1', 'BitBtnDied', 'TxtWrnC'].includes(id)) assertPlace(rects, id, place);
+  }
+  for (const [, labels] of Object.entries(PanelPlaces)) {
+    for (const [id, place] of Object.entries(labels)) if (!id.startsWith('TxtWrn')) assertPlace(rects, id, place);
+  }
+  const menu = await page.$$eval('#MainMenu1 [role=menuitem]', (items) => items.map((i) => [i.id, i.textContent, i.querySelector('u').textContent]));
+  assert.deepEqual(menu, [['Quit1', 'Quit', 'Q'], ['mNew', 'New', 'N'], ['Pause1', 'Pause', 'P'],
+    ['Resume', 'Resume', 'R'], ['SingleStep1', 'Single Step', 'S'], ['mAbout', 'About', 'A']]);
+  const [menuBottom, boardTop] = await page.evaluate(() => [
+    document.getElementById('MainMenu1').getBoundingClientRect().bottom,
+    document.getElementById('Board').getBoundingClientRect().top]);
+  assert.ok(menuBottom <= boardTop, 'the menu bar is not above the board');
+  // Limits yellow and bold, in the window's face colour.
+  for (const id of ['Label1', 'Label2', 'Label3', 'Label4']) {
+    assert.deepEqual(await page.$eval(`#${id}`, (e) => [getComputedStyle(e).color, getComputedStyle(e).fontWeight]), ['rgb(255, 255, 0)', '700']);
+  }
+  assert.equal(await page.$eval('#memAbout', (e) => getComputedStyle(e).fontWeight), '700');
+  assert.equal(await page.$eval('#Board', (e) => getComputedStyle(e.parentElement).backgroundColor), 'rgb(240, 240, 240)');
+});
+
+test('Pause stops the days and leaves no timer running; Single Step runs exactly one day a command', { timeout: 60000 }, async () => {
+  await alt('p');
+  await sleep(50);
+  const paused = await day();
+  assert.deepEqual(await intervals(), []);
+  await assertNoDayPasses();
+  for (let step = 1; step <= 3; ++step) {
+    await alt('s');
+    await waitForDay(paused + step);
+    await assertNoDayPasses(300);
+    assert.equal(await day(), paused + step);
+    assert.deepEqual(await intervals(), []);
+  }
+  // The same command from the menu bar, reached with F10 and the arrows.
+  await page.keyboard.press('F10');
+  assert.equal(await focused(), 'Quit1');
+  for (let i = 0; i < 4; ++i) await page.keyboard.press('ArrowRight');
+  assert.equal(await focused(), 'SingleStep1');
+  await page.keyboard.press('Enter');
+  await waitForDay(paused + 4);
+  await assertNoDayPasses(300);
+  await page.keyboard.press('Escape');
+  assert.notEqual(await focused(), 'SingleStep1');
+  // Alt alone reaches the menu bar too, and again leaves it.
+  const before = await focused();
+  await page.keyboard.press('Alt');
+  assert.equal(await focused(), 'Quit1');
+  await page.keyboard.press('Alt');
+  assert.equal(await focused(), before);
+});
+
+test('the scroll bars: keys, arrow buttons, track, thumb and wheel', { timeout: 60000 }, async () => {
+  // Paused, so that no day runs with a pump on.
+  await page.focus('#Pump1');
+  const p1 = () => text('P1V').then(Number);
+  const cases = [['ArrowUp', 1], ['PageUp', 6], ['ArrowDown', 5], ['PageDown', 0], ['ArrowDown', 0]];
+  for (const [key, expected] of cases) {
+    await page.keyboard.press(key);
+    assert.equal(await p1(), expected, `after ${key}`);
+    assert.equal(await page.$eval('#Pump1', (e) => e.getAttribute('aria-valuenow')), String(expected));
+  }
+  // The focus is shown, as a dotted mark on the thumb.
+  assert.equal(await page.$eval('#Pump1 .thumb', (e) => getComputedStyle(e, '::after').borderTopStyle), 'dotted');
+  assert.equal(await page.$eval('#Rods .thumb', (e) => getComputedStyle(e, '::after').content), 'none');
+
+  const bar = await page.$eval('#Pump1', (e) => { const r = e.getBoundingClientRect(); return { x: r.left + 8, top: r.top }; });
+  const thumb = async () => page.$eval('#Pump1 .thumb', (e) => e.getBoundingClientRect().top - e.parentElement.getBoundingClientRect().top);
+  await page.mouse.click(bar.x, bar.top + 8);
+  assert.equal(await p1(), 1, 'the up arrow button');
+  await page.mouse.click(bar.x, bar.top + 30);
+  assert.equal(await p1(), 6, 'a click in the track above the thumb');
+  // Dragging the thumb to the top, then to the middle.
+  const top = await thumb();
+  await page.mouse.move(bar.x, bar.top + top + 8);
+  await page.mouse.down();
+  await page.mouse.move(bar.x, bar.top, { steps: 4 });
+  assert.equal(await p1(), 100, 'the thumb dragged to the top');
+  assert.equal(await thumb(), 17);
+  assert.ok(await page.$eval('#P1V', (e) => e.classList.contains('yellow')), '100 is shown yellow');
+  await page.mouse.move(bar.x, bar.top + 17 + 8 + 34.5, { steps: 4 });
+  await page.mouse.up();
+  assert.equal(await p1(), 50, 'the thumb dragged to the middle');
+  await page.mouse.click(bar.x, bar.top + 112);
+  assert.equal(await p1(), 49, 'the down arrow button');
+  await page.mouse.click(bar.x, bar.top + 95);
+  assert.equal(await p1(), 44, 'a click in the track below the thumb');
+  await page.mouse.move(bar.x, bar.top + 60);
+  await page.mouse.wheel({ deltaY: -100 });
+  await page.waitForFunction(() => document.getElementById('P1V').textContent === '47');
+  await page.mouse.wheel({ deltaY: 200 });
+  await page.waitForFunction(() => document.getElementById('P1V').textContent === '41');
+  assert.equal(await focused(), 'Pump1');
+
+  // Yellow from 90 up, black at 89.
+  await setBar('Pump2', 90);
+  assert.ok(await page.$eval('#P2V', (e) => e.classList.contains('yellow')));
+  await page.keyboard.press('ArrowDown');
+  assert.equal(await text('P2V'), '89');
+  assert.ok(!(await page.$eval('#P2V', (e) => e.classList.contains('yellow'))));
+  await setBar('Pump2', 95);
+  await audit('with a pump readout yellow');
+  await setBar('Pump1', 0);
+  await setBar('Pump2', 0);
+
+  // Tab goes through the bars in their order.
+  await page.focus('#Pump1');
+  await page.keyboard.press('Tab');
+  assert.equal(await focused(), 'Rods');
+  await page.keyboard.press('Tab');
+  assert.equal(await focused(), 'Pump2');
+});
+
+test('Resume runs the days again at 800 ms; New starts again from day 1', { timeout: 60000 }, async () => {
+  await page.click('#Resume');
+  assert.deepEqual(await intervals(), [800]);
+  const resumed = await day();
+  await waitForDay(resumed + 1);
+  await alt('n');
+  assert.equal(await text('Day'), '1');
+  await waitForDay(2);
+  assert.equal(await text('TtureA'), '15');
+});
+
+async function step(days = 1) {
+  for (let i = 0; i < days; ++i) {
+    const now = await day();
+    await alt('s');
+    await waitForDay(now + 1);
+  }
+}
+
+test('the shut-down message, a modal box that holds the days and the menu until Enter', { timeout: 60000 }, async () => {
+  await alt('p');
+  await alt('n');
+  await setBar('Rods', 40);
+  await setBar('Pump1', 90);
+  await setBar('Pump2', 90);
+  await step(40);
+  await setBar('Rods', 0);
+  await step(60);
+  assert.equal(await day(), 101);
+  assert.deepEqual(await Promise.all(Temperatures.map(text)), ['20', '20', '16', '16', '16']);
+  await setBar('Pump1', 0);
+  await setBar('Pump2', 0);
+  await alt('s');
+  assert.equal(await messageBox(), ShutDown);
+  assert.equal(await day(), 102);
+  assert.equal(await focused(), 'MessageOK');
+  assert.deepEqual(await intervals(), []);
+  await page.screenshot({ path: path.join(outputFolder, 'shut-down.png') });
+  await audit('with a message box up');
+  // Neither the menu's keys nor a click on the menu get through.
+  await alt('a');
+  const about = await page.$eval('#mAbout', (e) => { const r = e.getBoundingClientRect(); return [r.left + 5, r.top + 5]; });
+  await page.mouse.click(...about);
+  await assertNoDayPasses(300);
+  assert.ok(!(await visible('memAbout')));
+  await page.keyboard.press('Enter');
+  assert.ok(!(await page.$eval('#MessageBox', (e) => e.open)));
+  // The box turned the timer back on: one more day, then single-step mode stops it.
+  await waitForDay(103);
+  await assertNoDayPasses(300);
+});
+
+test('the milestone message on day 150', { timeout: 60000 }, async () => {
+  await step(46);
+  assert.equal(await day(), 149);
+  await alt('s');
+  assert.equal(await messageBox(), Milestone);
+  assert.equal(await day(), 150);
+  await page.click('#MessageOK');
+  await waitForDay(151);
+  await assertNoDayPasses(300);
+  assert.equal(await day(), 151);
+});
+
+// After a single step the interval stays at 1 ms, and New leaves single-step
+// mode: the About text's OK then runs the days as fast as the timers go.
+test('a wreck at full speed: every warning, the notice at its place, and its OK starts a new game', { timeout: 60000 }, async () => {
+  await alt('s');
+  await alt('n');
+  await alt('a');
+  assert.ok(await visible('memAbout'));
+  await setBar('Rods', 100);
+  await setBar('Pump1', 100);
+  await setBar('Pump2', 100);
+  await page.keyboard.press('Enter');
+  await waitFor(() => !document.getElementById('memDied').hidden);
+  assert.deepEqual(await intervals(), []);
+  const rects = await boardRects();
+  assertPlace(rects, 'memDied', WreckPlace);
+  assertPlace(rects, 'BitBtnDied', Places.BitBtnDied);
+  assertPlace(rects, 'TxtWrnC', Places.TxtWrnC);
+  for (const [, labels] of Object.entries(PanelPlaces)) {
+    for (const [id, place] of Object.entries(labels)) if (id.startsWith('TxtWrn')) assertPlace(rects, id, place);
+  }
+  for (const id of ['TxtWrnA', 'TxtWrnB', 'TxtWrnC', 'TxtWrnD']) {
+    assert.deepEqual(await page.$eval(`#${id}`, (e) => [getComputedStyle(e).fontWeight, e.checkVisibility()]), ['700', true]);
+  }
+  assert.equal(await page.$eval('#memDied', (e) => e.value), WreckText);
+  assert.equal(await text('ResL2'), '0');
+  // The OK button lies above the notice.
+  assert.equal(await page.evaluate(() => {
+    const r = document.getElementById('BitBtnDied').getBoundingClientRect();
+    return document.elementFromPoint(r.left + 10, r.top + 10).closest('button').id;
+  }), 'BitBtnDied');
+  await page.screenshot({ path: path.join(outputFolder, 'wreck.png') });
+  await audit('with the wreck notice up');
+  await assertNoDayPasses(300);
+
+  await page.click('#BitBtnDied');
+  assert.ok(!(await visible('memDied')));
+  assert.ok(!(await visible('BitBtnDied')));
+  assert.deepEqual(await intervals(), [1]);
+  await waitFor(() => document.getElementById('ResL2').textContent === '20');
+});
+
+test('Quit ends the game, stops its timers and offers to play again', { timeout: 60000 }, async () => {
+  await alt('q');
+  assert.ok(!(await visible('KRN05f1')));
+  assert.ok(await visible('Ended'));
+  assert.equal(await focused(), 'PlayAgain');
+  assert.deepEqual(await intervals(), []);
+  await audit('after Quit');
+  await Promise.all([page.waitForNavigation(), page.keyboard.press('Enter')]);
+  assert.ok(await visible('memAbout'));
+  assert.equal(await text('Day'), '1');
+  assert.deepEqual(await intervals(), []);
+});
+
+test('served over http, the page starts the same', { timeout: 60000 }, async () => {
+  server = http.createServer((request, response) => {
+    const file = path.join(webFolder, decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/$/, '/index.html'));
+    if (!file.startsWith(webFolder) || !fs.existsSync(file)) {
+      response.writeHead(404).end();
+      return;
+    }
+    const types = { '.html': 'text/html', '.js': 'text/javascript' };
+    response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
+    response.end(fs.readFileSync(file));
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  await page.goto(`http://127.0.0.1:${server.address().port}/`);
+  assert.equal(await page.title(), Caption);
+  assert.ok(await visible('memAbout'));
+  await page.click('#BitBtn1');
+  await waitForDay(2);
+  // At full speed with the plant at rest the 150th day comes at once; Escape
+  // closes its box too.
+  await alt('s');
+  await alt('n');
+  await alt('a');
+  await page.keyboard.press('Enter');
+  assert.equal(await messageBox(), Milestone);
+  await page.keyboard.press('Escape');
+  await waitForDay(151);
+});

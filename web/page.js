@@ -1,0 +1,237 @@
+// The page's side of the game. The run control, compiled to WebAssembly in
+// the script after this one, decides everything; this script draws what it is told on the element of
+// the control's name, forwards the player's keys and clicks to the handler
+// of the same name, runs the day timer on the browser's timers and shows
+// the message boxes as modal dialogs. A classic script, not a module, so
+// that the page also works opened from disk.
+'use strict';
+
+var Page = (function () {
+  var byId = function (id) { return document.getElementById(id); };
+  var windowFrame = byId('KRN05f1');
+  var menu = byId('MainMenu1');
+  var items = Array.prototype.slice.call(menu.querySelectorAll('[role=menuitem]'));
+  var box = byId('MessageBox');
+  var okButton = byId('MessageOK');
+  // In the order of the run control's bar numbers.
+  var bars = ['Pump1', 'Pump2', 'Rods'].map(byId);
+  var clock = 0;
+  var ended = false;
+
+  // A scroll bar: arrows 17 pixels high at each end, a square thumb between.
+  var Arrow = 17;
+  var Travel = 120 - 3 * Arrow;
+  var thumbTop = function (position) { return Arrow + Math.round(Travel * position / 100); };
+
+  function call(handler, a, b) {
+    return ended ? false : Module['_' + handler](a, b);
+  }
+
+  var drawing = {
+    caption: function (id, text) { byId(id).textContent = text; },
+    memo: function (id, text) { byId(id).value = text; },
+    show: function (id, visible) {
+      var element = byId(id);
+      var hadFocus = element.contains(document.activeElement);
+      element.hidden = !visible;
+      if (visible && element.hasAttribute('data-announce')) byId('Status').textContent = element.value;
+      // The keyboard goes on from the first control, as it does on the desktop.
+      if (hadFocus && !visible) bars[0].focus();
+    },
+    yellow: function (id, yellow) { byId(id).classList.toggle('yellow', yellow); },
+    place: function (id, left, top, width, height) {
+      var style = byId(id).style;
+      style.left = left + 'px';
+      style.top = top + 'px';
+      style.width = width + 'px';
+      style.height = height + 'px';
+    },
+    thumb: function (id, position) {
+      var bar = byId(id);
+      bar.querySelector('.thumb').style.top = thumbTop(position) + 'px';
+      bar.setAttribute('aria-valuenow', 100 - position);
+      bar.dataset.position = position;
+    },
+    title: function (text) { document.title = text; },
+    centre: function () { windowFrame.classList.add('centred'); },
+    message: function (text, error) {
+      byId('MessageText').textContent = text;
+      if (error) box.setAttribute('role', 'alertdialog');
+      else box.removeAttribute('role');
+      box.showModal();
+    },
+    end: function () {
+      drawing.stopClock();
+      ended = true;
+      windowFrame.hidden = true;
+      byId('Ended').hidden = false;
+      byId('PlayAgain').focus();
+    },
+    startClock: function (interval) {
+      clearInterval(clock);
+      clock = setInterval(function () { call('Timer1Timer'); }, interval);
+    },
+    stopClock: function () {
+      clearInterval(clock);
+      clock = 0;
+    }
+  };
+
+  // The message box: OK, Enter on it or Escape closes it, and only then does
+  // the game go on.
+  okButton.addEventListener('click', function () { box.close(); });
+  box.addEventListener('close', function () { call('MessageClosed'); });
+  byId('PlayAgain').addEventListener('click', function () { location.reload(); });
+
+  // Buttons and menu items name their click handler.
+  document.querySelectorAll('[data-click]').forEach(function (control) {
+    control.addEventListener('click', function () { call(control.dataset.click); });
+  });
+
+  // The menu bar: Alt and the underlined letter from anywhere; Alt alone or
+  // F10 to reach it, arrows to go along it, Escape to leave it.
+  var focusBeforeMenu = null;
+  var altAlone = false;
+  function enterMenu() {
+    focusBeforeMenu = document.activeElement;
+    items[0].focus();
+  }
+  function leaveMenu() {
+    (focusBeforeMenu && focusBeforeMenu !== document.body && !focusBeforeMenu.closest('[hidden]')
+      ? focusBeforeMenu : bars[0]).focus();
+  }
+  items.forEach(function (item, i) {
+    // A click leaves the keyboard where it was.
+    item.addEventListener('mousedown', function (event) { event.preventDefault(); });
+    item.addEventListener('focus', function () {
+      items.forEach(function (other) { other.tabIndex = other === item ? 0 : -1; });
+    });
+    item.addEventListener('keydown', function (event) {
+      var next = { ArrowRight: i + 1, ArrowLeft: i - 1, Home: 0, End: items.length - 1 }[event.key];
+      if (next !== undefined) {
+        event.preventDefault();
+        items[(next + items.length) % items.length].focus();
+      } else if (event.key === 'Escape') {
+        event.preventDefault();
+        leaveMenu();
+      }
+    });
+  });
+
+  document.addEventListener('keydown', function (event) {
+    altAlone = event.key === 'Alt' && !event.repeat;
+    var plain = !event.ctrlKey && !event.metaKey && !event.shiftKey;
+    if (box.open) {
+      // Enter closes the box wherever in it the focus is.
+      if (event.key === 'Enter' && plain && !event.altKey && document.activeElement !== okButton) {
+        event.preventDefault();
+        box.close();
+      }
+      return;
+    }
+    if (ended) return;
+    if (event.altKey && plain && event.key.length === 1) {
+      var letter = event.key.toLowerCase();
+      var item = items.filter(function (it) { return it.dataset.key === letter || 'Key' + it.dataset.key.toUpperCase() === event.code; })[0];
+      if (item) {
+        event.preventDefault();
+        call(item.dataset.click);
+      }
+    } else if (event.key === 'F10' && plain && !event.altKey) {
+      event.preventDefault();
+      menu.contains(document.activeElement) ? leaveMenu() : enterMenu();
+    } else if (event.key === 'Enter' && plain && !event.altKey) {
+      // A button that holds the focus takes Enter itself.
+      if (document.activeElement && document.activeElement.tagName === 'BUTTON') return;
+      if (call('Enter')) event.preventDefault();
+    }
+  });
+  document.addEventListener('keyup', function (event) {
+    if (event.key !== 'Alt' || !altAlone || ended || box.open) return;
+    altAlone = false;
+    event.preventDefault();
+    menu.contains(document.activeElement) ? leaveMenu() : enterMenu();
+  });
+
+  // The scroll bars. Positions run 0 (thumb at the top) to 100; the run
+  // control keeps them and is told of each move.
+  bars.forEach(function (bar, index) {
+    var position = function () { return Number(bar.dataset.position || 100); };
+    var move = function (to) { call('Move', index, to); };
+    var repeat = 0;
+    var stopRepeat = function () { clearTimeout(repeat); repeat = 0; };
+    // A held arrow or track click repeats after a pause, as on the desktop.
+    var holdDown = function (step) {
+      step();
+      var again = function (wait) { repeat = setTimeout(function () { if (step()) again(50); }, wait); };
+      again(400);
+    };
+
+    bar.addEventListener('keydown', function (event) {
+      var step = { ArrowUp: -1, ArrowDown: 1, PageUp: -5, PageDown: 5 }[event.key];
+      if (step === undefined || event.altKey || event.ctrlKey || event.metaKey) return;
+      event.preventDefault();
+      move(position() + step);
+    });
+
+    var wheel = 0;
+    bar.addEventListener('wheel', function (event) {
+      event.preventDefault();
+      // Three steps a notch: a notch is 100 pixels or 3 lines.
+      wheel += event.deltaY * (event.deltaMode ? 100 : 3);
+      var steps = Math.trunc(wheel / 100);
+      wheel -= steps * 100;
+      if (steps) move(position() + steps);
+    }, { passive: false });
+
+    var grab = null;
+    var pressed = null;
+    var press = function (part) {
+      pressed = bar.querySelector(part);
+      pressed.classList.add('pressed');
+    };
+    bar.addEventListener('pointerdown', function (event) {
+      if (event.button !== 0 || ended) return;
+      event.preventDefault();
+      bar.focus();
+      bar.setPointerCapture(event.pointerId);
+      var y = event.clientY - bar.getBoundingClientRect().top;
+      var thumb = thumbTop(position());
+      if (y < Arrow) {
+        press('.up');
+        holdDown(function () { move(position() - 1); return position() > 0; });
+      } else if (y >= 120 - Arrow) {
+        press('.down');
+        holdDown(function () { move(position() + 1); return position() < 100; });
+      } else if (y < thumb || y >= thumb + Arrow) {
+        // The track pages toward the pointer until the thumb reaches it.
+        var up = y < thumb;
+        holdDown(function () {
+          var top = thumbTop(position());
+          if (up ? y >= top : y < top + Arrow) return false;
+          move(position() + (up ? -5 : 5));
+          return true;
+        });
+      } else {
+        press('.thumb');
+        grab = y - thumb;
+      }
+    });
+    bar.addEventListener('pointermove', function (event) {
+      if (grab === null) return;
+      var y = event.clientY - bar.getBoundingClientRect().top - grab;
+      move(Math.round((y - Arrow) * 100 / Travel));
+    });
+    var release = function () {
+      grab = null;
+      stopRepeat();
+      if (pressed) pressed.classList.remove('pressed');
+      pressed = null;
+    };
+    bar.addEventListener('pointerup', release);
+    bar.addEventListener('lostpointercapture', release);
+  });
+
+  return drawing;
+})();
+

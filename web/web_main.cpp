@@ -1,0 +1,62 @@
+// The game on a page: the run control over the page's board. The page script
+// calls the handlers below, named as the form's, for the player's actions
+// and the clock's firings.
+
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
+
+#include "memo_texts.h"
+#include "run_control.h"
+#include "web_panel.h"
+
+namespace {
+
+EM_JS(void, PageMemo, (const char* id, const char* text), { Page.memo(UTF8ToString(id), UTF8ToString(text)); });
+
+WebPanel panel;
+run::RunControl game(panel, panel);
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void Timer1Timer() { game.Timer1Timer(); }
+EMSCRIPTEN_KEEPALIVE void Quit1Click() { game.Quit1Click(); }
+EMSCRIPTEN_KEEPALIVE void mNewClick() { game.mNewClick(); }
+EMSCRIPTEN_KEEPALIVE void Pause1Click() { game.Pause1Click(); }
+EMSCRIPTEN_KEEPALIVE void ResumeClick() { game.ResumeClick(); }
+EMSCRIPTEN_KEEPALIVE void SingleStep1Click() { game.SingleStep1Click(); }
+EMSCRIPTEN_KEEPALIVE void mAboutClick() { game.mAboutClick(); }
+EMSCRIPTEN_KEEPALIVE void BitBtn1Click() { game.BitBtn1Click(); }
+EMSCRIPTEN_KEEPALIVE void BitBtnDiedClick() { game.BitBtnDiedClick(); }
+EMSCRIPTEN_KEEPALIVE void MessageClosed() { game.MessageClosed(); }
+
+// bar: 0 Pump1, 1 Pump2, 2 Rods.
+EMSCRIPTEN_KEEPALIVE void Move(int bar, int position) { panel.Move(static_cast<plant::ScrollBar>(bar), position); }
+
+// Enter that no button took: clicks the visible OK button. False if none.
+EMSCRIPTEN_KEEPALIVE bool Enter()
+{
+    switch (game.EnterButton()) {
+    case run::DefaultButton::BitBtn1:
+        game.BitBtn1Click();
+        return true;
+    case run::DefaultButton::BitBtnDied:
+        game.BitBtnDiedClick();
+        return true;
+    case run::DefaultButton::None:
+        break;
+    }
+    return false;
+}
+
+}  // extern "C"
+
+int main()
+{
+    PageMemo("memAbout", AboutText.c_str());
+    PageMemo("memDied", WreckText.c_str());
+    panel.run = &game;
+    game.FormCreate();
+    return 0;
+}
