@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "game_driver.h"
+#include "game_test.h"
 #include "message_catcher.h"
 #include "test_main.h"
 
@@ -31,11 +32,9 @@ bool Related(QObject* from, QObject* to, QAccessible::Relation relation)
 
 }  // namespace
 
-class Accessibility : public QObject {
+class Accessibility : public GameTest {
     Q_OBJECT
 
-    std::unique_ptr<TKRN05f1> form;
-    std::unique_ptr<MessageCatcher> catcher;
 
     QWidget* Named(const QString& name) const { return form->Board->findChild<QWidget*>(name); }
 
@@ -56,19 +55,6 @@ class Accessibility : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        form = driver::StartGame();
-        catcher = std::make_unique<MessageCatcher>(&form->DayClock());
-    }
-
-    void cleanup()
-    {
-        QVERIFY2(catcher->messages.isEmpty(), qPrintable(catcher->Texts().join('|')));
-        catcher.reset();
-        form.reset();
-    }
-
     void readoutsReadTheirCaptionsUnderNamesThatSayWhatTheyAre_data()
     {
         QTest::addColumn<QString>("readout");

@@ -3,33 +3,19 @@
 #include <QtTest>
 
 #include "game_driver.h"
+#include "game_test.h"
 #include "message_catcher.h"
 #include "test_main.h"
 
 using driver::Press;
 
-class Controls : public QObject {
+class Controls : public GameTest {
     Q_OBJECT
 
-    std::unique_ptr<TKRN05f1> form;
-    std::unique_ptr<MessageCatcher> catcher;
 
     ControlScrollBar* BarNamed(const QString& name) const { return form->Board->findChild<ControlScrollBar*>(name); }
 
 private slots:
-    void init()
-    {
-        form = driver::StartGame();
-        catcher = std::make_unique<MessageCatcher>(&form->DayClock());
-    }
-
-    void cleanup()
-    {
-        QVERIFY2(catcher->messages.isEmpty(), qPrintable(catcher->Texts().join('|')));
-        catcher.reset();
-        form.reset();
-    }
-
     void pumpReadoutsTurnYellowFrom90Upward_data()
     {
         QTest::addColumn<QString>("pump");

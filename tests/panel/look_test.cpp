@@ -9,6 +9,7 @@
 
 #include "board_palette.h"
 #include "game_driver.h"
+#include "game_test.h"
 #include "message_catcher.h"
 #include "show_message.h"
 #include "test_main.h"
@@ -32,11 +33,9 @@ QColor PixelOf(QWidget* widget, const QPoint& at) { return widget->grab().toImag
 
 }  // namespace
 
-class Look : public QObject {
+class Look : public GameTest {
     Q_OBJECT
 
-    std::unique_ptr<TKRN05f1> form;
-    std::unique_ptr<MessageCatcher> catcher;
 
 private slots:
     // The desktop's dark palette was in place before the application object
@@ -48,19 +47,6 @@ private slots:
         QApplication::setPalette(DarkPalette());
         for (const char* kind : {"QAbstractButton", "QLabel", "QMenu", "QMenuBar", "QMessageBoxLabel", "QScrollBar"})
             QApplication::setPalette(DarkPalette(), kind);
-    }
-
-    void init()
-    {
-        form = driver::StartGame();
-        catcher = std::make_unique<MessageCatcher>(&form->DayClock());
-    }
-
-    void cleanup()
-    {
-        QVERIFY2(catcher->messages.isEmpty(), qPrintable(catcher->Texts().join('|')));
-        catcher.reset();
-        form.reset();
     }
 
     void everyControlTakesTheBoardsColours()

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "game_driver.h"
+#include "game_test.h"
 #include "message_catcher.h"
 #include "test_main.h"
 
@@ -10,11 +11,9 @@ using driver::Choose;
 using driver::Press;
 using driver::PressTimes;
 
-class RunControl : public QObject {
+class RunControl : public GameTest {
     Q_OBJECT
 
-    std::unique_ptr<TKRN05f1> form;
-    std::unique_ptr<MessageCatcher> catcher;
 
     QString Day() const { return form->Day->text(); }
     run::DayTimer& Timer() const { return *form->Timer1; }
@@ -47,19 +46,6 @@ class RunControl : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        form = driver::StartGame();
-        catcher = std::make_unique<MessageCatcher>(&form->DayClock());
-    }
-
-    void cleanup()
-    {
-        QVERIFY2(catcher->messages.isEmpty(), qPrintable(catcher->Texts().join('|')));
-        catcher.reset();
-        form.reset();
-    }
-
     void theAboutOkButtonStartsTheDaysAt800Milliseconds()
     {
         DismissAbout();

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "game_driver.h"
+#include "game_test.h"
 #include "message_catcher.h"
 #include "test_main.h"
 
@@ -42,26 +43,11 @@ QString TextOf(QWidget* widget)
 
 }  // namespace
 
-class StartUp : public QObject {
+class StartUp : public GameTest {
     Q_OBJECT
 
-    std::unique_ptr<TKRN05f1> form;
-    std::unique_ptr<MessageCatcher> catcher;
 
 private slots:
-    void init()
-    {
-        form = driver::StartGame();
-        catcher = std::make_unique<MessageCatcher>(&form->DayClock());
-    }
-
-    void cleanup()
-    {
-        QVERIFY2(catcher->messages.isEmpty(), qPrintable(catcher->Texts().join('|')));
-        catcher.reset();
-        form.reset();
-    }
-
     void opensBehindTheAboutTextWithThePlantWaiting()
     {
         QVERIFY(form->memAbout->isVisible());

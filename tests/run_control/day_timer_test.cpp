@@ -36,11 +36,13 @@ TEST_P(DayTimerRules, RestartsTheWaitOnlyWhenItMust)
     c.act(timer);
     EXPECT_EQ(clock.Running(), c.running);
     EXPECT_EQ(clock.Starts() > starts, c.freshWait);
-    if (c.running && !c.freshWait)
+    if (c.running && !c.freshWait) {
         EXPECT_EQ(clock.NextFiring(), next);
+    }
     EXPECT_EQ(timer.Interval(), c.interval);
-    if (c.running)
+    if (c.running) {
         EXPECT_EQ(clock.Interval(), c.interval);
+    }
 }
 
 using T = run::DayTimer;
