@@ -22,7 +22,10 @@ bool FramePacer::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() != QEvent::UpdateRequest || passing_)
         return false;
-    const double frameNs = 1e9 / window_->screen()->refreshRate();
+    // A screen that gives no rate of its own is taken to show 60 frames a second.
+    const QScreen* screen = window_->screen();
+    const double rate = screen != nullptr && screen->refreshRate() > 0 ? screen->refreshRate() : 60.0;
+    const double frameNs = 1e9 / rate;
     const double waitedNs = sinceLastPaint_.isValid() ? static_cast<double>(sinceLastPaint_.nsecsElapsed()) : frameNs;
     if (waitedNs >= frameNs) {
         sinceLastPaint_.start();
