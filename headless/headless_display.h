@@ -6,8 +6,8 @@
 
 #include "display_outputs.h"
 
-// The display outputs over plain data, for front ends without a window: the
-// trace tool, the tests and the benchmark read back what the plant showed.
+// The plant's display outputs over plain data, for the plant's own tests and
+// the benchmark, which read back what the plant showed.
 class HeadlessDisplay : public plant::DisplayOutputs {
 public:
     struct Message {

@@ -37,7 +37,6 @@ void HeadlessPanel::SetPosition(plant::ScrollBar bar, int position)
     if (positions_[Index(bar)] == position)
         return;
     positions_[Index(bar)] = position;
-    ++changeEvents_[Index(bar)];
     if (run == nullptr)
         return;
     if (bar == plant::ScrollBar::Pump1)
@@ -96,5 +95,3 @@ run::FontColour HeadlessPanel::FontColour(plant::Readout label) const { return c
 bool HeadlessPanel::ReadoutShown(plant::Readout label) const { return shown_[Index(label)]; }
 
 bool HeadlessPanel::WarningVisible(plant::Warning label) const { return warnings_[Index(label)]; }
-
-int HeadlessPanel::ChangeEvents(plant::ScrollBar bar) const { return changeEvents_[Index(bar)]; }

@@ -50,7 +50,6 @@ public:
     run::FontColour FontColour(plant::Readout label) const;
     bool ReadoutShown(plant::Readout label) const;
     bool WarningVisible(plant::Warning label) const;
-    int ChangeEvents(plant::ScrollBar bar) const;
 
     bool aboutVisible = true;
     plant::Place aboutPlace{192, 344, 129, 49};
@@ -66,7 +65,6 @@ public:
 
 private:
     std::array<int, plant::ScrollBarCount> positions_;
-    std::array<int, plant::ScrollBarCount> changeEvents_{};
     std::array<std::string, plant::ReadoutCount> captions_;
     std::array<run::FontColour, plant::ReadoutCount> colours_{};
     std::array<bool, plant::ReadoutCount> shown_{};

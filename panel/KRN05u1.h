@@ -119,7 +119,7 @@ public:
     QAction* SingleStep1;
     QAction* mAbout;
 
-    run::DayTimer* Timer1;
+    run::DayTimer* Timer1 = nullptr;
 
 protected:
     // Enter that no button took goes to the visible OK button.

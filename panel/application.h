@@ -19,9 +19,9 @@ public:
 };
 
 // The application object. A Qt program ends on an exception that escapes an
-// event handler; this one shows it in a message box and goes on. The form's
-// handlers for signals catch their own (see TKRN05f1::ConnectHandler); this
-// is the net for the event functions, such as a key press. It also makes the
+// event handler; this one shows it in a message box and goes on. The run
+// control's handlers catch their own (see run::RunControl::Handle); this is
+// the net for the event functions, such as a key press. It also makes the
 // board's own controls known to a screen reader.
 //
 // While it is being built, Qt's messages are held back. If the platform

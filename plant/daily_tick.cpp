@@ -73,12 +73,12 @@ void Plant::Timer1Timer()
         ShowMessageWithTimerOff("Well done... shut down.");
     }
     if (s.DayNo % 150 == 0)
-        ShowMessageWithTimerOff("Well done... still running after " + std::to_string(s.DayNo) +
+        ShowMessageWithTimerOff("Well done... still running after " + std::string(ReadoutText(s.DayNo)) +
                                 " days. You may want to try to shut down.");
 }
 
-// No day may start while the modal box runs its own message loop. The timer
-// comes back on whatever stopped it before; the next day stops it again.
+// No day may start while the box is up. The timer comes back on whatever
+// stopped it before; the next day stops it again.
 void Plant::ShowMessageWithTimerOff(const std::string& text)
 {
     display_.SetTimer1Enabled(false);

@@ -57,7 +57,8 @@ public:
     // Enabling an enabled timer changes nothing.
     virtual void SetTimer1Enabled(bool enabled) = 0;
 
-    // Modal: returns once the player has pressed OK.
+    // A box with one OK button. It may still be up when this returns; the
+    // timer is off around the call, and no day runs until the box is closed.
     virtual void ShowMessage(const std::string& text) = 0;
 };
 

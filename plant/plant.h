@@ -19,8 +19,8 @@ inline constexpr std::uint8_t Drain = 10;
 // Where the wreck notice covers the lower part of the board.
 inline constexpr Place WreckNoticePlace{24, 272, 473, 129};
 
-// The plant model. One object holds the one shared plant state; the window
-// (or a headless front end) owns it and calls Timer1Timer once per day.
+// The plant model. One object holds the one shared plant state; the run
+// control (or a test) owns it and calls Timer1Timer once per day.
 class Plant {
 public:
     explicit Plant(DisplayOutputs& display) : display_(display) {}

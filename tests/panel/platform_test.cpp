@@ -59,7 +59,8 @@ private slots:
         QVERIFY(qtTimer.remainingTime() <= left);
         timer.SetInterval(50000);
         QCOMPARE(qtTimer.interval(), 50000);
-        QVERIFY2(qtTimer.remainingTime() > left - 10000, qPrintable(QString::number(qtTimer.remainingTime())));
+        QVERIFY2(qtTimer.remainingTime() > 49000 && qtTimer.remainingTime() <= 50000,
+                 qPrintable(QString::number(qtTimer.remainingTime())));
     }
 
     void aRunningQtClockFiresAndAStoppedOneNever()
