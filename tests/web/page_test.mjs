@@ -74,9 +74,12 @@ before(async () => {
 });
 
 after(async () => {
-  assert.deepEqual(pageErrors, [], 'errors in the page');
-  await browser?.close();
-  server?.close();
+  try {
+    assert.deepEqual(pageErrors, [], 'errors in the page');
+  } finally {
+    await browser?.close();
+    server?.close();
+  }
 });
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
