@@ -17,6 +17,8 @@ var Page = (function () {
   var bars = ['Pump1', 'Pump2', 'Rods'].map(byId);
   var clock = 0;
   var ended = false;
+  // Each bar's way to drop a drag or a held button.
+  var releases = [];
 
   // A scroll bar: arrows 17 pixels high at each end, a square thumb between.
   var Arrow = 17;
@@ -55,6 +57,8 @@ var Page = (function () {
     title: function (text) { document.title = text; },
     centre: function () { windowFrame.classList.add('centred'); },
     message: function (text, error) {
+      // The bars behind the box stay where they are.
+      releases.forEach(function (release) { release(); });
       byId('MessageText').textContent = text;
       if (error) box.setAttribute('role', 'alertdialog');
       else box.removeAttribute('role');
@@ -230,6 +234,7 @@ var Page = (function () {
     };
     bar.addEventListener('pointerup', release);
     bar.addEventListener('lostpointercapture', release);
+    releases.push(release);
   });
 
   return drawing;

@@ -408,6 +408,36 @@ test('a wreck at full speed: every warning, the notice at its place, and its OK 
   await waitFor(() => document.getElementById('ResL2').textContent === '20');
 });
 
+// A press on a bar's arrow repeats until the button is let go; a box that
+// opens meanwhile ends it, and the bar holds still behind the box.
+test('a bar held down when a box opens stays where it is', { timeout: 60000 }, async () => {
+  await alt('s');
+  await alt('n');
+  await alt('a');
+  const arrow = await page.$eval('#Pump2', (e) => { const r = e.getBoundingClientRect(); return [r.left + 8, r.top + 8]; });
+  await page.mouse.move(...arrow);
+  // The days at 1 ms: day 150's box comes while the arrow is held.
+  await page.keyboard.press('Enter');
+  await page.mouse.down();
+  try {
+    assert.equal(await messageBox(), Milestone);
+    const held = await text('P2V');
+    assert.notEqual(held, '0', 'the arrow did not move the bar');
+    await sleep(700);
+    assert.equal(await text('P2V'), held, 'the bar moved behind the box');
+    await page.evaluate(() => Module._Move(1, 0));
+    assert.equal(await text('P2V'), held, 'a move reached the bar behind the box');
+    // Closed from the keyboard with the arrow still held, and the days paused.
+    await page.keyboard.press('Enter');
+    await alt('p');
+    assert.ok(!(await page.$eval('#MessageBox', (e) => e.open)));
+    await sleep(700);
+    assert.equal(await text('P2V'), held, 'the arrow went on repeating after the box');
+  } finally {
+    await page.mouse.up();
+  }
+});
+
 test('Quit ends the game, stops its timers and offers to play again', { timeout: 60000 }, async () => {
   await alt('q');
   assert.ok(!(await visible('KRN05f1')));
