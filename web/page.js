@@ -157,6 +157,12 @@ var Page = (function () {
     menu.contains(document.activeElement) ? leaveMenu() : enterMenu();
   });
 
+  // Once the game has started, the keyboard is on the first control, as when
+  // the desktop window opens.
+  document.addEventListener('DOMContentLoaded', function () {
+    if (!ended && !box.open) bars[0].focus();
+  });
+
   // The scroll bars. Positions run 0 (thumb at the top) to 100; the run
   // control keeps them and is told of each move.
   bars.forEach(function (bar, index) {

@@ -173,6 +173,8 @@ test('opens from disk behind the About text, and no day passes until OK', { time
   assert.equal(await text('P1V'), '0');
   assert.equal(await text('P2V'), '0');
   assert.deepEqual(await intervals(), []);
+  // The keyboard on the first bar; Enter still reaches the About text's OK.
+  assert.equal(await focused(), 'Pump1');
   await assertNoDayPasses();
   await page.screenshot({ path: path.join(outputFolder, 'start-up.png') });
   await audit('at start-up');
