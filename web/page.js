@@ -87,15 +87,12 @@ var Page = (function () {
   box.addEventListener('close', function () { call('MessageClosed'); });
   byId('PlayAgain').addEventListener('click', function () { location.reload(); });
 
-  // Buttons and menu items name their click handler.
-  document.querySelectorAll('[data-click]').forEach(function (control) {
-    control.addEventListener('click', function () { call(control.dataset.click); });
-  });
-
   // The menu bar: Alt and the underlined letter from anywhere; Alt alone or
-  // F10 to reach it, arrows to go along it, Escape to leave it.
+  // F10 to reach it, arrows to go along it, Enter or the letter to choose,
+  // Escape to leave it.
   var focusBeforeMenu = null;
   var altAlone = false;
+  var inMenu = function () { return menu.contains(document.activeElement); };
   function enterMenu() {
     focusBeforeMenu = document.activeElement;
     items[0].focus();
@@ -104,6 +101,22 @@ var Page = (function () {
     (focusBeforeMenu && focusBeforeMenu !== document.body && !focusBeforeMenu.closest('[hidden]')
       ? focusBeforeMenu : bars[0]).focus();
   }
+  // A command leaves the menu bar first, as on the desktop, so that the keys
+  // after it go where they went before.
+  function choose(control) {
+    if (inMenu()) leaveMenu();
+    call(control.dataset.click);
+  }
+  // The item whose underlined letter the key is, whatever the keyboard layout.
+  function itemFor(event) {
+    var letter = event.key.toLowerCase();
+    return items.filter(function (it) { return it.dataset.key === letter || 'Key' + it.dataset.key.toUpperCase() === event.code; })[0];
+  }
+
+  // Buttons and menu items name their click handler.
+  document.querySelectorAll('[data-click]').forEach(function (control) {
+    control.addEventListener('click', function () { choose(control); });
+  });
   items.forEach(function (item, i) {
     // A click leaves the keyboard where it was.
     item.addEventListener('mousedown', function (event) { event.preventDefault(); });
@@ -133,20 +146,19 @@ var Page = (function () {
       }
       return;
     }
-    if (ended) return;
-    if (event.altKey && plain && event.key.length === 1) {
-      var letter = event.key.toLowerCase();
-      var item = items.filter(function (it) { return it.dataset.key === letter || 'Key' + it.dataset.key.toUpperCase() === event.code; })[0];
-      if (item) {
-        event.preventDefault();
-        call(item.dataset.click);
-      }
-    } else if (event.key === 'F10' && plain && !event.altKey) {
+    if (ended || !plain) return;
+    // On the menu bar a letter alone chooses too.
+    var item = event.key.length === 1 && (event.altKey || inMenu()) ? itemFor(event) : null;
+    if (item) {
       event.preventDefault();
-      menu.contains(document.activeElement) ? leaveMenu() : enterMenu();
-    } else if (event.key === 'Enter' && plain && !event.altKey) {
-      // A button that holds the focus takes Enter itself.
-      if (document.activeElement && document.activeElement.tagName === 'BUTTON') return;
+      choose(item);
+    } else if (event.altKey) {
+      return;
+    } else if (event.key === 'F10') {
+      event.preventDefault();
+      inMenu() ? leaveMenu() : enterMenu();
+    } else if (event.key === 'Enter' && document.activeElement.tagName !== 'BUTTON') {
+      // An OK button that holds the focus takes Enter itself.
       if (call('Enter')) event.preventDefault();
     }
   });
@@ -154,7 +166,7 @@ var Page = (function () {
     if (event.key !== 'Alt' || !altAlone || ended || box.open) return;
     altAlone = false;
     event.preventDefault();
-    menu.contains(document.activeElement) ? leaveMenu() : enterMenu();
+    inMenu() ? leaveMenu() : enterMenu();
   });
 
   // Once the game has started, the keyboard is on the first control, as when

@@ -214,34 +214,50 @@ test('every control at its place', { timeout: 60000 }, async () => {
 });
 
 test('Pause stops the days and leaves no timer running; Single Step runs exactly one day a command', { timeout: 60000 }, async () => {
-  await alt('p');
+  // On the menu bar the underlined letter alone chooses, and the keyboard
+  // goes back where it was.
+  assert.equal(await focused(), 'Pump1');
+  await page.keyboard.press('F10');
+  await page.keyboard.press('p');
   await sleep(50);
   const paused = await day();
   assert.deepEqual(await intervals(), []);
   await assertNoDayPasses();
-  for (let step = 1; step <= 3; ++step) {
-    await alt('s');
-    await waitForDay(paused + step);
+  assert.equal(await focused(), 'Pump1');
+  const ways = [
+    ['Alt+S', () => alt('s')],
+    ['F10, S', async () => { await page.keyboard.press('F10'); await page.keyboard.press('s'); }],
+    ['Alt, S', async () => { await page.keyboard.press('Alt'); await page.keyboard.press('s'); }],
+  ];
+  for (const [i, [way, choose]] of ways.entries()) {
+    await choose();
+    await waitForDay(paused + i + 1);
     await assertNoDayPasses(300);
-    assert.equal(await day(), paused + step);
+    assert.equal(await day(), paused + i + 1, way);
     assert.deepEqual(await intervals(), []);
+    assert.equal(await focused(), 'Pump1', `the keyboard after ${way}`);
   }
-  // The same command from the menu bar, reached with F10 and the arrows.
+  // The same command from the menu bar, reached with F10 and the arrows and
+  // chosen with Enter, with the About text up: the next Enter clicks its OK.
+  await alt('a');
   await page.keyboard.press('F10');
   assert.equal(await focused(), 'Quit1');
   for (let i = 0; i < 4; ++i) await page.keyboard.press('ArrowRight');
   assert.equal(await focused(), 'SingleStep1');
   await page.keyboard.press('Enter');
   await waitForDay(paused + 4);
+  assert.equal(await focused(), 'Pump1');
+  await page.keyboard.press('Enter');
+  assert.ok(!(await visible('memAbout')), 'the second Enter did not click OK');
   await assertNoDayPasses(300);
-  await page.keyboard.press('Escape');
-  assert.notEqual(await focused(), 'SingleStep1');
-  // Alt alone reaches the menu bar too, and again leaves it.
-  const before = await focused();
-  await page.keyboard.press('Alt');
-  assert.equal(await focused(), 'Quit1');
-  await page.keyboard.press('Alt');
-  assert.equal(await focused(), before);
+  assert.equal(await day(), paused + 4);
+  // Alt alone reaches the menu bar too, and again leaves it; so does Escape.
+  for (const leave of ['Alt', 'Escape']) {
+    await page.keyboard.press('Alt');
+    assert.equal(await focused(), 'Quit1');
+    await page.keyboard.press(leave);
+    assert.equal(await focused(), 'Pump1', `after ${leave}`);
+  }
 });
 
 test('the scroll bars: keys, arrow buttons, track, thumb and wheel', { timeout: 60000 }, async () => {
