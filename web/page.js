@@ -190,7 +190,8 @@ var Page = (function () {
     };
 
     bar.addEventListener('keydown', function (event) {
-      var step = { ArrowUp: -1, ArrowDown: 1, PageUp: -5, PageDown: 5 }[event.key];
+      // Right and Left as on the desktop's bar: Right steps the setting up.
+      var step = { ArrowUp: -1, ArrowRight: -1, ArrowDown: 1, ArrowLeft: 1, PageUp: -5, PageDown: 5 }[event.key];
       if (step === undefined || event.altKey || event.ctrlKey || event.metaKey) return;
       event.preventDefault();
       move(position() + step);

@@ -264,7 +264,9 @@ test('the scroll bars: keys, arrow buttons, track, thumb and wheel', { timeout: 
   // Paused, so that no day runs with a pump on.
   await page.focus('#Pump1');
   const p1 = () => text('P1V').then(Number);
-  const cases = [['ArrowUp', 1], ['PageUp', 6], ['ArrowDown', 5], ['PageDown', 0], ['ArrowDown', 0]];
+  // Right and Left as on the desktop's bar: like Up and Down.
+  const cases = [['ArrowUp', 1], ['ArrowRight', 2], ['PageUp', 7], ['ArrowDown', 6], ['ArrowLeft', 5],
+    ['PageDown', 0], ['ArrowDown', 0], ['ArrowLeft', 0]];
   for (const [key, expected] of cases) {
     await page.keyboard.press(key);
     assert.equal(await p1(), expected, `after ${key}`);
