@@ -289,7 +289,9 @@ test('the scroll bars: keys, arrow buttons, track, thumb and wheel', { timeout: 
   await page.mouse.move(bar.x, bar.top, { steps: 4 });
   assert.equal(await p1(), 100, 'the thumb dragged to the top');
   assert.equal(await thumb(), 17);
-  assert.ok(await page.$eval('#P1V', (e) => e.classList.contains('yellow')), '100 is shown yellow');
+  // Yellow, in its plain weight.
+  assert.deepEqual(await page.$eval('#P1V', (e) => [getComputedStyle(e).color, getComputedStyle(e).fontWeight]),
+    ['rgb(255, 255, 0)', '400'], '100 is shown yellow');
   await page.mouse.move(bar.x, bar.top + 17 + 8 + 34.5, { steps: 4 });
   await page.mouse.up();
   assert.equal(await p1(), 50, 'the thumb dragged to the middle');
