@@ -213,6 +213,27 @@ test('every control at its place', { timeout: 60000 }, async () => {
   assert.equal(await page.$eval('#Board', (e) => getComputedStyle(e.parentElement).backgroundColor), 'rgb(240, 240, 240)');
 });
 
+test('the window is centred in the page and kept inside it', { timeout: 60000 }, async () => {
+  // [page width, height, window left, top]: centred by the board, moved in
+  // where it would cross the right or bottom edge, at the top left of a page
+  // smaller than itself.
+  const cases = [[700, 560, 97, 71], [701, 561, 97.5, 71.5], [511, 450, 2, 8], [509, 442, 0, 0], [400, 300, 0, 0]];
+  try {
+    for (const [width, height, left, top] of cases) {
+      await page.setViewport({ width, height });
+      const [place, scroll] = await page.evaluate(() => {
+        const r = document.getElementById('KRN05f1').getBoundingClientRect();
+        const root = document.documentElement;
+        return [[r.left, r.top, r.width, r.height], [root.scrollWidth, root.scrollHeight]];
+      });
+      assert.deepEqual(place, [left, top, 509, 442], `the window in a ${width} x ${height} page`);
+      assert.deepEqual(scroll, [Math.max(width, 509), Math.max(height, 442)], `what a ${width} x ${height} page scrolls`);
+    }
+  } finally {
+    await page.setViewport({ width: 700, height: 560 });
+  }
+});
+
 test('Pause stops the days and leaves no timer running; Single Step runs exactly one day a command', { timeout: 60000 }, async () => {
   // On the menu bar the underlined letter alone chooses, and the keyboard
   // goes back where it was.
