@@ -178,7 +178,7 @@ var Page = (function () {
   // The scroll bars. Positions run 0 (thumb at the top) to 100; the run
   // control keeps them and is told of each move.
   bars.forEach(function (bar, index) {
-    var position = function () { return Number(bar.dataset.position || 100); };
+    var position = function () { return Number(bar.dataset.position); };
     var move = function (to) { call('Move', index, to); };
     var repeat = 0;
     var stopRepeat = function () { clearTimeout(repeat); repeat = 0; };

@@ -60,6 +60,7 @@ int main()
 {
     PageMemo("memAbout", AboutText.c_str());
     PageMemo("memDied", WreckText.c_str());
+    panel.DrawBars();
     panel.run = &game;
     game.FormCreate();
     return 0;

@@ -173,7 +173,12 @@ test('opens from disk behind the About text, and no day passes until OK', { time
   assert.equal(await text('P1V'), '0');
   assert.equal(await text('P2V'), '0');
   assert.deepEqual(await intervals(), []);
-  // The keyboard on the first bar; Enter still reaches the About text's OK.
+  // The bars drawn with their thumbs at the bottom, and the keyboard on the
+  // first of them; Enter still reaches the About text's OK.
+  for (const id of ['Pump1', 'Rods', 'Pump2']) {
+    assert.deepEqual(await page.$eval(`#${id}`, (e) => [e.getAttribute('aria-valuenow'),
+      e.querySelector('.thumb').getBoundingClientRect().top - e.getBoundingClientRect().top]), ['0', 86], id);
+  }
   assert.equal(await focused(), 'Pump1');
   await assertNoDayPasses();
   await page.screenshot({ path: path.join(outputFolder, 'start-up.png') });
