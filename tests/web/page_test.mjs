@@ -436,7 +436,8 @@ test('a wreck at full speed: every warning, the notice at its place, and its OK 
     for (const [id, place] of Object.entries(labels)) if (id.startsWith('TxtWrn')) assertPlace(rects, id, place);
   }
   for (const id of ['TxtWrnA', 'TxtWrnB', 'TxtWrnC', 'TxtWrnD']) {
-    assert.deepEqual(await page.$eval(`#${id}`, (e) => [getComputedStyle(e).fontWeight, e.checkVisibility()]), ['700', true]);
+    assert.deepEqual(await page.$eval(`#${id}`, (e) => [getComputedStyle(e).color, getComputedStyle(e).fontWeight, e.checkVisibility()]),
+      ['rgb(200, 0, 0)', '700', true], id);
   }
   assert.equal(await page.$eval('#memDied', (e) => e.value), WreckText);
   assert.equal(await text('ResL2'), '0');
