@@ -15,6 +15,7 @@ var Page = (function () {
   var okButton = byId('MessageOK');
   // In the order of the run control's bar numbers.
   var bars = ['Pump1', 'Pump2', 'Rods'].map(byId);
+  var status = byId('Status');
   var clock = 0;
   var ended = false;
   // Each bar's way to drop a drag or a held button.
@@ -29,14 +30,28 @@ var Page = (function () {
     return ended ? false : Module['_' + handler](a, b);
   }
 
+  // A notice is read out when it appears, from a line of its own in the live
+  // region. The line goes when the notice hides, so that its next showing is
+  // news to the screen reader again.
+  var said = {};
+  function say(notice, shown) {
+    if (said[notice.id]) said[notice.id].remove();
+    delete said[notice.id];
+    if (!shown) return;
+    var line = document.createElement('p');
+    line.textContent = [notice.dataset.announce, notice.value].filter(Boolean).join('\n\n');
+    said[notice.id] = status.appendChild(line);
+  }
+
   var drawing = {
     caption: function (id, text) { byId(id).textContent = text; },
     memo: function (id, text) { byId(id).value = text; },
     show: function (id, visible) {
       var element = byId(id);
       var hadFocus = element.contains(document.activeElement);
+      var appears = visible && element.hidden;
       element.hidden = !visible;
-      if (visible && element.hasAttribute('data-announce')) byId('Status').textContent = element.value;
+      if (element.hasAttribute('data-announce') && (appears || !visible)) say(element, visible);
       // The keyboard goes on from the first control, as it does on the desktop.
       if (hadFocus && !visible) bars[0].focus();
     },
@@ -169,10 +184,12 @@ var Page = (function () {
     inMenu() ? leaveMenu() : enterMenu();
   });
 
-  // Once the game has started, the keyboard is on the first control, as when
-  // the desktop window opens.
+  // Once the game has started, the keyboard is on the first control and the
+  // notices shown are read out, as when the desktop window opens.
   document.addEventListener('DOMContentLoaded', function () {
-    if (!ended && !box.open) bars[0].focus();
+    if (ended || box.open) return;
+    bars[0].focus();
+    document.querySelectorAll('[data-announce]').forEach(function (notice) { if (!notice.hidden) say(notice, true); });
   });
 
   // The scroll bars. Positions run 0 (thumb at the top) to 100; the run

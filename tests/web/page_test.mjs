@@ -48,8 +48,15 @@ let page;
 let server;
 const pageErrors = [];
 
-// The page's timers, watched: which intervals run, at what period.
-function watchTimers() {
+// The page, watched: which intervals run, at what period, and what the live
+// region says, each line as a screen reader hears it when it is added.
+function watchPage() {
+  window.announcements = [];
+  new MutationObserver((records) => {
+    for (const record of records) {
+      if (record.target.id === 'Status') window.announcements.push(...[...record.addedNodes].map((n) => n.textContent));
+    }
+  }).observe(document, { childList: true, subtree: true });
   const running = new Map();
   const setInterval = window.setInterval;
   const clearInterval = window.clearInterval;
@@ -69,7 +76,7 @@ before(async () => {
   browser = await launch();
   page = await browser.newPage();
   await page.setViewport({ width: 700, height: 560 });
-  await page.evaluateOnNewDocument(watchTimers);
+  await page.evaluateOnNewDocument(watchPage);
   page.on('pageerror', (error) => pageErrors.push(error.message));
 });
 
@@ -88,6 +95,13 @@ const day = () => text('Day').then(Number);
 const visible = (id) => page.$eval(`#${id}`, (e) => e.checkVisibility());
 const intervals = () => page.evaluate(() => window.runningIntervals());
 const focused = () => page.evaluate(() => document.activeElement.id);
+const announcements = () => page.evaluate(() => window.announcements);
+const AboutLead = 'OK or Enter starts the days';
+const WreckLead = 'The plant is wrecked. OK or Enter starts a new game';
+const WarningTexts = {
+  TxtWrnA: 'The reactor is over its limit', TxtWrnB: 'The heat exchanger is over its limit',
+  TxtWrnC: 'The power is over its limit', TxtWrnD: 'The cooling tower is over its limit',
+};
 
 async function alt(letter) {
   await page.keyboard.down('Alt');
@@ -173,13 +187,15 @@ test('opens from disk behind the About text, and no day passes until OK', { time
   assert.equal(await text('P1V'), '0');
   assert.equal(await text('P2V'), '0');
   assert.deepEqual(await intervals(), []);
-  // The bars drawn with their thumbs at the bottom, and the keyboard on the
-  // first of them; Enter still reaches the About text's OK.
+  // The bars drawn with their thumbs at the bottom, the keyboard on the first
+  // of them, and the About text read out.
   for (const id of ['Pump1', 'Rods', 'Pump2']) {
     assert.deepEqual(await page.$eval(`#${id}`, (e) => [e.getAttribute('aria-valuenow'),
       e.querySelector('.thumb').getBoundingClientRect().top - e.getBoundingClientRect().top]), ['0', 86], id);
   }
   assert.equal(await focused(), 'Pump1');
+  const about = await page.$eval('#memAbout', (e) => e.value);
+  assert.deepEqual(await announcements(), [`${AboutLead}\n\n${about}`]);
   await assertNoDayPasses();
   await page.screenshot({ path: path.join(outputFolder, 'start-up.png') });
   await audit('at start-up');
@@ -417,16 +433,23 @@ test('the milestone message on day 150', { timeout: 60000 }, async () => {
 
 // After a single step the interval stays at 1 ms, and New leaves single-step
 // mode: the About text's OK then runs the days as fast as the timers go.
+async function setAllBars(setting) {
+  for (const id of ['Rods', 'Pump1', 'Pump2']) await setBar(id, setting);
+}
+const wrecked = () => waitFor(() => !document.getElementById('memDied').hidden);
+const said = async (line) => (await announcements()).filter((l) => l === line).length;
+
 test('a wreck at full speed: every warning, the notice at its place, and its OK starts a new game', { timeout: 60000 }, async () => {
   await alt('s');
   await alt('n');
+  const heard = (await announcements()).length;
   await alt('a');
   assert.ok(await visible('memAbout'));
-  await setBar('Rods', 100);
-  await setBar('Pump1', 100);
-  await setBar('Pump2', 100);
+  const about = await page.$eval('#memAbout', (e) => e.value);
+  assert.deepEqual((await announcements()).slice(heard), [`${AboutLead}\n\n${about}`], 'About read out');
+  await setAllBars(100);
   await page.keyboard.press('Enter');
-  await waitFor(() => !document.getElementById('memDied').hidden);
+  await wrecked();
   assert.deepEqual(await intervals(), []);
   const rects = await boardRects();
   assertPlace(rects, 'memDied', WreckPlace);
@@ -435,11 +458,13 @@ test('a wreck at full speed: every warning, the notice at its place, and its OK 
   for (const [, labels] of Object.entries(PanelPlaces)) {
     for (const [id, place] of Object.entries(labels)) if (id.startsWith('TxtWrn')) assertPlace(rects, id, place);
   }
-  for (const id of ['TxtWrnA', 'TxtWrnB', 'TxtWrnC', 'TxtWrnD']) {
+  for (const [id, announced] of Object.entries(WarningTexts)) {
     assert.deepEqual(await page.$eval(`#${id}`, (e) => [getComputedStyle(e).color, getComputedStyle(e).fontWeight, e.checkVisibility()]),
       ['rgb(200, 0, 0)', '700', true], id);
+    assert.ok(await said(announced), `${id} not read out`);
   }
   assert.equal(await page.$eval('#memDied', (e) => e.value), WreckText);
+  assert.equal(await said(`${WreckLead}\n\n${WreckText}`), 1);
   assert.equal(await text('ResL2'), '0');
   // The OK button lies above the notice.
   assert.equal(await page.evaluate(() => {
@@ -455,6 +480,12 @@ test('a wreck at full speed: every warning, the notice at its place, and its OK 
   assert.ok(!(await visible('BitBtnDied')));
   assert.deepEqual(await intervals(), [1]);
   await waitFor(() => document.getElementById('ResL2').textContent === '20');
+  // The live region holds only what is shown, so the next wreck is news again.
+  assert.ok(!(await text('Status')).includes(WreckText));
+  await setAllBars(100);
+  await wrecked();
+  assert.equal(await said(`${WreckLead}\n\n${WreckText}`), 2, 'the second wreck not read out');
+  await page.click('#BitBtnDied');
 });
 
 // A press on a bar's arrow repeats until the button is let go; a box that
