@@ -8,6 +8,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import http from 'node:http';
+import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { launch } from '../../tools/chromium.mjs';
@@ -531,10 +532,20 @@ test('Quit ends the game, stops its timers and offers to play again', { timeout:
   assert.deepEqual(await intervals(), []);
 });
 
-test('served over http, the page starts the same', { timeout: 60000 }, async () => {
-  server = http.createServer((request, response) => {
-    const file = path.join(webFolder, decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/$/, '/index.html'));
-    if (!file.startsWith(webFolder) || !fs.existsSync(file)) {
+// A static server of the folder's files on this machine, as a player's would be.
+async function serve(folder) {
+  const served = http.createServer((request, response) => {
+    let name;
+    try {
+      name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    } catch {
+      response.writeHead(400).end();
+      return;
+    }
+    const file = path.join(folder, name === '/' ? 'index.html' : name);
+    const inside = path.relative(folder, file);
+    if (inside === '..' || inside.startsWith(`..${path.sep}`) || path.isAbsolute(inside) ||
+        !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       response.writeHead(404).end();
       return;
     }
@@ -542,7 +553,39 @@ test('served over http, the page starts the same', { timeout: 60000 }, async () 
     response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
     response.end(fs.readFileSync(file));
   });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  await new Promise((resolve) => served.listen(0, '127.0.0.1', resolve));
+  return served;
+}
+
+// Node's own client, which sends the path as it is written.
+function status(port, requestPath) {
+  return new Promise((resolve, reject) => {
+    http.get({ host: '127.0.0.1', port, path: requestPath }, (response) => {
+      response.resume();
+      resolve(response.statusCode);
+    }).on('error', reject);
+  });
+}
+
+test('the test server answers only for its own folder\'s files', { timeout: 60000 }, async () => {
+  const root = fs.mkdtempSync(path.join(os.tmpdir(), 'page-test-'));
+  const folder = path.join(root, 'web');
+  fs.mkdirSync(folder);
+  fs.writeFileSync(path.join(folder, 'index.html'), 'page');
+  fs.writeFileSync(path.join(root, 'web-beside'), 'not served');
+  const served = await serve(folder);
+  try {
+    const cases = [['/', 200], ['/index.html', 200], ['/..%2Fweb-beside', 404], ['/..%2F..%2Fetc%2Fpasswd', 404],
+      ['/missing', 404], ['/%', 400], ['/%E0%A4%A', 400]];
+    for (const [requestPath, expected] of cases) assert.equal(await status(served.address().port, requestPath), expected, requestPath);
+  } finally {
+    served.close();
+    fs.rmSync(root, { recursive: true });
+  }
+});
+
+test('served over http, the page starts the same', { timeout: 60000 }, async () => {
+  server = await serve(webFolder);
   await page.goto(`http://127.0.0.1:${server.address().port}/`);
   assert.equal(await page.title(), Caption);
   assert.ok(await visible('memAbout'));
