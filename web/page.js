@@ -173,7 +173,8 @@ var Page = (function () {
       event.preventDefault();
       inMenu() ? leaveMenu() : enterMenu();
     } else if (event.key === 'Enter' && document.activeElement.tagName !== 'BUTTON') {
-      // An OK button that holds the focus takes Enter itself.
+      // A button with the focus takes Enter itself: an OK button is clicked, a
+      // menu item chooses its command and gives the keyboard back.
       if (call('Enter')) event.preventDefault();
     }
   });
