@@ -15,8 +15,11 @@ var Page = (function () {
   var okButton = byId('MessageOK');
   // In the order of the run control's bar numbers.
   var bars = ['Pump1', 'Pump2', 'Rods'].map(byId);
+  var status = byId('Status');
   var clock = 0;
   var ended = false;
+  // Each bar's way to drop a drag or a held button.
+  var releases = [];
 
   // A scroll bar: arrows 17 pixels high at each end, a square thumb between.
   var Arrow = 17;
@@ -27,14 +30,28 @@ var Page = (function () {
     return ended ? false : Module['_' + handler](a, b);
   }
 
+  // A notice is read out when it appears, from a line of its own in the live
+  // region. The line goes when the notice hides, so that its next showing is
+  // news to the screen reader again.
+  var said = {};
+  function say(notice, shown) {
+    if (said[notice.id]) said[notice.id].remove();
+    delete said[notice.id];
+    if (!shown) return;
+    var line = document.createElement('p');
+    line.textContent = [notice.dataset.announce, notice.value].filter(Boolean).join('\n\n');
+    said[notice.id] = status.appendChild(line);
+  }
+
   var drawing = {
     caption: function (id, text) { byId(id).textContent = text; },
     memo: function (id, text) { byId(id).value = text; },
     show: function (id, visible) {
       var element = byId(id);
       var hadFocus = element.contains(document.activeElement);
+      var appears = visible && element.hidden;
       element.hidden = !visible;
-      if (visible && element.hasAttribute('data-announce')) byId('Status').textContent = element.value;
+      if (element.hasAttribute('data-announce') && (appears || !visible)) say(element, visible);
       // The keyboard goes on from the first control, as it does on the desktop.
       if (hadFocus && !visible) bars[0].focus();
     },
@@ -55,6 +72,8 @@ var Page = (function () {
     title: function (text) { document.title = text; },
     centre: function () { windowFrame.classList.add('centred'); },
     message: function (text, error) {
+      // The bars behind the box stay where they are.
+      releases.forEach(function (release) { release(); });
       byId('MessageText').textContent = text;
       if (error) box.setAttribute('role', 'alertdialog');
       else box.removeAttribute('role');
@@ -83,15 +102,12 @@ var Page = (function () {
   box.addEventListener('close', function () { call('MessageClosed'); });
   byId('PlayAgain').addEventListener('click', function () { location.reload(); });
 
-  // Buttons and menu items name their click handler.
-  document.querySelectorAll('[data-click]').forEach(function (control) {
-    control.addEventListener('click', function () { call(control.dataset.click); });
-  });
-
   // The menu bar: Alt and the underlined letter from anywhere; Alt alone or
-  // F10 to reach it, arrows to go along it, Escape to leave it.
+  // F10 to reach it, arrows to go along it, Enter or the letter to choose,
+  // Escape to leave it.
   var focusBeforeMenu = null;
   var altAlone = false;
+  var inMenu = function () { return menu.contains(document.activeElement); };
   function enterMenu() {
     focusBeforeMenu = document.activeElement;
     items[0].focus();
@@ -100,6 +116,22 @@ var Page = (function () {
     (focusBeforeMenu && focusBeforeMenu !== document.body && !focusBeforeMenu.closest('[hidden]')
       ? focusBeforeMenu : bars[0]).focus();
   }
+  // A command leaves the menu bar first, as on the desktop, so that the keys
+  // after it go where they went before.
+  function choose(control) {
+    if (inMenu()) leaveMenu();
+    call(control.dataset.click);
+  }
+  // The item whose underlined letter the key is, whatever the keyboard layout.
+  function itemFor(event) {
+    var letter = event.key.toLowerCase();
+    return items.filter(function (it) { return it.dataset.key === letter || 'Key' + it.dataset.key.toUpperCase() === event.code; })[0];
+  }
+
+  // Buttons and menu items name their click handler.
+  document.querySelectorAll('[data-click]').forEach(function (control) {
+    control.addEventListener('click', function () { choose(control); });
+  });
   items.forEach(function (item, i) {
     // A click leaves the keyboard where it was.
     item.addEventListener('mousedown', function (event) { event.preventDefault(); });
@@ -129,20 +161,20 @@ var Page = (function () {
       }
       return;
     }
-    if (ended) return;
-    if (event.altKey && plain && event.key.length === 1) {
-      var letter = event.key.toLowerCase();
-      var item = items.filter(function (it) { return it.dataset.key === letter || 'Key' + it.dataset.key.toUpperCase() === event.code; })[0];
-      if (item) {
-        event.preventDefault();
-        call(item.dataset.click);
-      }
-    } else if (event.key === 'F10' && plain && !event.altKey) {
+    if (ended || !plain) return;
+    // On the menu bar a letter alone chooses too.
+    var item = event.key.length === 1 && (event.altKey || inMenu()) ? itemFor(event) : null;
+    if (item) {
       event.preventDefault();
-      menu.contains(document.activeElement) ? leaveMenu() : enterMenu();
-    } else if (event.key === 'Enter' && plain && !event.altKey) {
-      // A button that holds the focus takes Enter itself.
-      if (document.activeElement && document.activeElement.tagName === 'BUTTON') return;
+      choose(item);
+    } else if (event.altKey) {
+      return;
+    } else if (event.key === 'F10') {
+      event.preventDefault();
+      inMenu() ? leaveMenu() : enterMenu();
+    } else if (event.key === 'Enter' && document.activeElement.tagName !== 'BUTTON') {
+      // A button with the focus takes Enter itself: an OK button is clicked, a
+      // menu item chooses its command and gives the keyboard back.
       if (call('Enter')) event.preventDefault();
     }
   });
@@ -150,13 +182,21 @@ var Page = (function () {
     if (event.key !== 'Alt' || !altAlone || ended || box.open) return;
     altAlone = false;
     event.preventDefault();
-    menu.contains(document.activeElement) ? leaveMenu() : enterMenu();
+    inMenu() ? leaveMenu() : enterMenu();
+  });
+
+  // Once the game has started, the keyboard is on the first control and the
+  // notices shown are read out, as when the desktop window opens.
+  document.addEventListener('DOMContentLoaded', function () {
+    if (ended || box.open) return;
+    bars[0].focus();
+    document.querySelectorAll('[data-announce]').forEach(function (notice) { if (!notice.hidden) say(notice, true); });
   });
 
   // The scroll bars. Positions run 0 (thumb at the top) to 100; the run
   // control keeps them and is told of each move.
   bars.forEach(function (bar, index) {
-    var position = function () { return Number(bar.dataset.position || 100); };
+    var position = function () { return Number(bar.dataset.position); };
     var move = function (to) { call('Move', index, to); };
     var repeat = 0;
     var stopRepeat = function () { clearTimeout(repeat); repeat = 0; };
@@ -168,7 +208,8 @@ var Page = (function () {
     };
 
     bar.addEventListener('keydown', function (event) {
-      var step = { ArrowUp: -1, ArrowDown: 1, PageUp: -5, PageDown: 5 }[event.key];
+      // Right and Left as on the desktop's bar: Right steps the setting up.
+      var step = { ArrowUp: -1, ArrowRight: -1, ArrowDown: 1, ArrowLeft: 1, PageUp: -5, PageDown: 5 }[event.key];
       if (step === undefined || event.altKey || event.ctrlKey || event.metaKey) return;
       event.preventDefault();
       move(position() + step);
@@ -230,6 +271,7 @@ var Page = (function () {
     };
     bar.addEventListener('pointerup', release);
     bar.addEventListener('lostpointercapture', release);
+    releases.push(release);
   });
 
   return drawing;

@@ -31,8 +31,12 @@ EMSCRIPTEN_KEEPALIVE void BitBtn1Click() { game.BitBtn1Click(); }
 EMSCRIPTEN_KEEPALIVE void BitBtnDiedClick() { game.BitBtnDiedClick(); }
 EMSCRIPTEN_KEEPALIVE void MessageClosed() { game.MessageClosed(); }
 
-// bar: 0 Pump1, 1 Pump2, 2 Rods.
-EMSCRIPTEN_KEEPALIVE void Move(int bar, int position) { panel.Move(static_cast<plant::ScrollBar>(bar), position); }
+// bar: 0 Pump1, 1 Pump2, 2 Rods. A bar behind a box stays where it is.
+EMSCRIPTEN_KEEPALIVE void Move(int bar, int position)
+{
+    if (!game.MessageUp())
+        panel.Move(static_cast<plant::ScrollBar>(bar), position);
+}
 
 // Enter that no button took: clicks the visible OK button. False if none.
 EMSCRIPTEN_KEEPALIVE bool Enter()
@@ -56,6 +60,7 @@ int main()
 {
     PageMemo("memAbout", AboutText.c_str());
     PageMemo("memDied", WreckText.c_str());
+    panel.DrawBars();
     panel.run = &game;
     game.FormCreate();
     return 0;

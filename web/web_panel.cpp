@@ -43,6 +43,12 @@ void Place(const char* id, const plant::Place& place)
 
 void WebPanel::Move(plant::ScrollBar bar, int position) { SetPosition(bar, std::clamp(position, 0, 100)); }
 
+void WebPanel::DrawBars() const
+{
+    for (std::size_t bar = 0; bar < positions_.size(); ++bar)
+        PageThumb(BarNames[bar], positions_[bar]);
+}
+
 int WebPanel::Position(plant::ScrollBar bar) const { return positions_[Index(bar)]; }
 
 void WebPanel::SetPosition(plant::ScrollBar bar, int position)

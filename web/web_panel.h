@@ -20,6 +20,8 @@ public:
 
     // The player moved a bar to this position (clamped to 0 to 100).
     void Move(plant::ScrollBar bar, int position);
+    // The page starts with no bar drawn.
+    void DrawBars() const;
 
     int Position(plant::ScrollBar bar) const override;
     void SetPosition(plant::ScrollBar bar, int position) override;

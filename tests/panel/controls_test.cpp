@@ -83,6 +83,8 @@ private slots:
             {"arrow up steps 1", {Qt::Key_Up}, 1},
             {"page up steps 5", {Qt::Key_PageUp}, 5},
             {"arrow down steps back", {Qt::Key_PageUp, Qt::Key_Down}, 4},
+            {"arrow right steps 1", {Qt::Key_Right}, 1},
+            {"arrow left steps back", {Qt::Key_PageUp, Qt::Key_Left}, 4},
             {"home is full speed", {Qt::Key_Home}, 100},
             {"end is rest", {Qt::Key_Home, Qt::Key_End}, 0},
             {"nothing below rest", {Qt::Key_Down, Qt::Key_PageDown}, 0},

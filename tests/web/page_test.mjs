@@ -8,6 +8,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import http from 'node:http';
+import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { launch } from '../../tools/chromium.mjs';
@@ -48,8 +49,15 @@ let page;
 let server;
 const pageErrors = [];
 
-// The page's timers, watched: which intervals run, at what period.
-function watchTimers() {
+// The page, watched: which intervals run, at what period, and what the live
+// region says, each line as a screen reader hears it when it is added.
+function watchPage() {
+  window.announcements = [];
+  new MutationObserver((records) => {
+    for (const record of records) {
+      if (record.target.id === 'Status') window.announcements.push(...[...record.addedNodes].map((n) => n.textContent));
+    }
+  }).observe(document, { childList: true, subtree: true });
   const running = new Map();
   const setInterval = window.setInterval;
   const clearInterval = window.clearInterval;
@@ -69,14 +77,17 @@ before(async () => {
   browser = await launch();
   page = await browser.newPage();
   await page.setViewport({ width: 700, height: 560 });
-  await page.evaluateOnNewDocument(watchTimers);
+  await page.evaluateOnNewDocument(watchPage);
   page.on('pageerror', (error) => pageErrors.push(error.message));
 });
 
 after(async () => {
-  assert.deepEqual(pageErrors, [], 'errors in the page');
-  await browser?.close();
-  server?.close();
+  try {
+    assert.deepEqual(pageErrors, [], 'errors in the page');
+  } finally {
+    await browser?.close();
+    server?.close();
+  }
 });
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -85,6 +96,13 @@ const day = () => text('Day').then(Number);
 const visible = (id) => page.$eval(`#${id}`, (e) => e.checkVisibility());
 const intervals = () => page.evaluate(() => window.runningIntervals());
 const focused = () => page.evaluate(() => document.activeElement.id);
+const announcements = () => page.evaluate(() => window.announcements);
+const AboutLead = 'OK or Enter starts the days';
+const WreckLead = 'The plant is wrecked. OK or Enter starts a new game';
+const WarningTexts = {
+  TxtWrnA: 'The reactor is over its limit', TxtWrnB: 'The heat exchanger is over its limit',
+  TxtWrnC: 'The power is over its limit', TxtWrnD: 'The cooling tower is over its limit',
+};
 
 async function alt(letter) {
   await page.keyboard.down('Alt');
@@ -170,6 +188,15 @@ test('opens from disk behind the About text, and no day passes until OK', { time
   assert.equal(await text('P1V'), '0');
   assert.equal(await text('P2V'), '0');
   assert.deepEqual(await intervals(), []);
+  // The bars drawn with their thumbs at the bottom, the keyboard on the first
+  // of them, and the About text read out.
+  for (const id of ['Pump1', 'Rods', 'Pump2']) {
+    assert.deepEqual(await page.$eval(`#${id}`, (e) => [e.getAttribute('aria-valuenow'),
+      e.querySelector('.thumb').getBoundingClientRect().top - e.getBoundingClientRect().top]), ['0', 86], id);
+  }
+  assert.equal(await focused(), 'Pump1');
+  const about = await page.$eval('#memAbout', (e) => e.value);
+  assert.deepEqual(await announcements(), [`${AboutLead}\n\n${about}`]);
   await assertNoDayPasses();
   await page.screenshot({ path: path.join(outputFolder, 'start-up.png') });
   await audit('at start-up');
@@ -208,42 +235,81 @@ test('every control at its place', { timeout: 60000 }, async () => {
   assert.equal(await page.$eval('#Board', (e) => getComputedStyle(e.parentElement).backgroundColor), 'rgb(240, 240, 240)');
 });
 
+test('the window is centred in the page and kept inside it', { timeout: 60000 }, async () => {
+  // [page width, height, window left, top]: centred by the board, moved in
+  // where it would cross the right or bottom edge, at the top left of a page
+  // smaller than itself.
+  const cases = [[700, 560, 97, 71], [701, 561, 97.5, 71.5], [511, 450, 2, 8], [509, 442, 0, 0], [400, 300, 0, 0]];
+  try {
+    for (const [width, height, left, top] of cases) {
+      await page.setViewport({ width, height });
+      const [place, scroll] = await page.evaluate(() => {
+        const r = document.getElementById('KRN05f1').getBoundingClientRect();
+        const root = document.documentElement;
+        return [[r.left, r.top, r.width, r.height], [root.scrollWidth, root.scrollHeight]];
+      });
+      assert.deepEqual(place, [left, top, 509, 442], `the window in a ${width} x ${height} page`);
+      assert.deepEqual(scroll, [Math.max(width, 509), Math.max(height, 442)], `what a ${width} x ${height} page scrolls`);
+    }
+  } finally {
+    await page.setViewport({ width: 700, height: 560 });
+  }
+});
+
 test('Pause stops the days and leaves no timer running; Single Step runs exactly one day a command', { timeout: 60000 }, async () => {
-  await alt('p');
+  // On the menu bar the underlined letter alone chooses, and the keyboard
+  // goes back where it was.
+  assert.equal(await focused(), 'Pump1');
+  await page.keyboard.press('F10');
+  await page.keyboard.press('p');
   await sleep(50);
   const paused = await day();
   assert.deepEqual(await intervals(), []);
   await assertNoDayPasses();
-  for (let step = 1; step <= 3; ++step) {
-    await alt('s');
-    await waitForDay(paused + step);
+  assert.equal(await focused(), 'Pump1');
+  const ways = [
+    ['Alt+S', () => alt('s')],
+    ['F10, S', async () => { await page.keyboard.press('F10'); await page.keyboard.press('s'); }],
+    ['Alt, S', async () => { await page.keyboard.press('Alt'); await page.keyboard.press('s'); }],
+  ];
+  for (const [i, [way, choose]] of ways.entries()) {
+    await choose();
+    await waitForDay(paused + i + 1);
     await assertNoDayPasses(300);
-    assert.equal(await day(), paused + step);
+    assert.equal(await day(), paused + i + 1, way);
     assert.deepEqual(await intervals(), []);
+    assert.equal(await focused(), 'Pump1', `the keyboard after ${way}`);
   }
-  // The same command from the menu bar, reached with F10 and the arrows.
+  // The same command from the menu bar, reached with F10 and the arrows and
+  // chosen with Enter, with the About text up: the next Enter clicks its OK.
+  await alt('a');
   await page.keyboard.press('F10');
   assert.equal(await focused(), 'Quit1');
   for (let i = 0; i < 4; ++i) await page.keyboard.press('ArrowRight');
   assert.equal(await focused(), 'SingleStep1');
   await page.keyboard.press('Enter');
   await waitForDay(paused + 4);
+  assert.equal(await focused(), 'Pump1');
+  await page.keyboard.press('Enter');
+  assert.ok(!(await visible('memAbout')), 'the second Enter did not click OK');
   await assertNoDayPasses(300);
-  await page.keyboard.press('Escape');
-  assert.notEqual(await focused(), 'SingleStep1');
-  // Alt alone reaches the menu bar too, and again leaves it.
-  const before = await focused();
-  await page.keyboard.press('Alt');
-  assert.equal(await focused(), 'Quit1');
-  await page.keyboard.press('Alt');
-  assert.equal(await focused(), before);
+  assert.equal(await day(), paused + 4);
+  // Alt alone reaches the menu bar too, and again leaves it; so does Escape.
+  for (const leave of ['Alt', 'Escape']) {
+    await page.keyboard.press('Alt');
+    assert.equal(await focused(), 'Quit1');
+    await page.keyboard.press(leave);
+    assert.equal(await focused(), 'Pump1', `after ${leave}`);
+  }
 });
 
 test('the scroll bars: keys, arrow buttons, track, thumb and wheel', { timeout: 60000 }, async () => {
   // Paused, so that no day runs with a pump on.
   await page.focus('#Pump1');
   const p1 = () => text('P1V').then(Number);
-  const cases = [['ArrowUp', 1], ['PageUp', 6], ['ArrowDown', 5], ['PageDown', 0], ['ArrowDown', 0]];
+  // Right and Left as on the desktop's bar: like Up and Down.
+  const cases = [['ArrowUp', 1], ['ArrowRight', 2], ['PageUp', 7], ['ArrowDown', 6], ['ArrowLeft', 5],
+    ['PageDown', 0], ['ArrowDown', 0], ['ArrowLeft', 0]];
   for (const [key, expected] of cases) {
     await page.keyboard.press(key);
     assert.equal(await p1(), expected, `after ${key}`);
@@ -266,7 +332,9 @@ test('the scroll bars: keys, arrow buttons, track, thumb and wheel', { timeout: 
   await page.mouse.move(bar.x, bar.top, { steps: 4 });
   assert.equal(await p1(), 100, 'the thumb dragged to the top');
   assert.equal(await thumb(), 17);
-  assert.ok(await page.$eval('#P1V', (e) => e.classList.contains('yellow')), '100 is shown yellow');
+  // Yellow, in its plain weight.
+  assert.deepEqual(await page.$eval('#P1V', (e) => [getComputedStyle(e).color, getComputedStyle(e).fontWeight]),
+    ['rgb(255, 255, 0)', '400'], '100 is shown yellow');
   await page.mouse.move(bar.x, bar.top + 17 + 8 + 34.5, { steps: 4 });
   await page.mouse.up();
   assert.equal(await p1(), 50, 'the thumb dragged to the middle');
@@ -366,16 +434,23 @@ test('the milestone message on day 150', { timeout: 60000 }, async () => {
 
 // After a single step the interval stays at 1 ms, and New leaves single-step
 // mode: the About text's OK then runs the days as fast as the timers go.
+async function setAllBars(setting) {
+  for (const id of ['Rods', 'Pump1', 'Pump2']) await setBar(id, setting);
+}
+const wrecked = () => waitFor(() => !document.getElementById('memDied').hidden);
+const said = async (line) => (await announcements()).filter((l) => l === line).length;
+
 test('a wreck at full speed: every warning, the notice at its place, and its OK starts a new game', { timeout: 60000 }, async () => {
   await alt('s');
   await alt('n');
+  const heard = (await announcements()).length;
   await alt('a');
   assert.ok(await visible('memAbout'));
-  await setBar('Rods', 100);
-  await setBar('Pump1', 100);
-  await setBar('Pump2', 100);
+  const about = await page.$eval('#memAbout', (e) => e.value);
+  assert.deepEqual((await announcements()).slice(heard), [`${AboutLead}\n\n${about}`], 'About read out');
+  await setAllBars(100);
   await page.keyboard.press('Enter');
-  await waitFor(() => !document.getElementById('memDied').hidden);
+  await wrecked();
   assert.deepEqual(await intervals(), []);
   const rects = await boardRects();
   assertPlace(rects, 'memDied', WreckPlace);
@@ -384,10 +459,13 @@ test('a wreck at full speed: every warning, the notice at its place, and its OK 
   for (const [, labels] of Object.entries(PanelPlaces)) {
     for (const [id, place] of Object.entries(labels)) if (id.startsWith('TxtWrn')) assertPlace(rects, id, place);
   }
-  for (const id of ['TxtWrnA', 'TxtWrnB', 'TxtWrnC', 'TxtWrnD']) {
-    assert.deepEqual(await page.$eval(`#${id}`, (e) => [getComputedStyle(e).fontWeight, e.checkVisibility()]), ['700', true]);
+  for (const [id, announced] of Object.entries(WarningTexts)) {
+    assert.deepEqual(await page.$eval(`#${id}`, (e) => [getComputedStyle(e).color, getComputedStyle(e).fontWeight, e.checkVisibility()]),
+      ['rgb(200, 0, 0)', '700', true], id);
+    assert.ok(await said(announced), `${id} not read out`);
   }
   assert.equal(await page.$eval('#memDied', (e) => e.value), WreckText);
+  assert.equal(await said(`${WreckLead}\n\n${WreckText}`), 1);
   assert.equal(await text('ResL2'), '0');
   // The OK button lies above the notice.
   assert.equal(await page.evaluate(() => {
@@ -403,6 +481,42 @@ test('a wreck at full speed: every warning, the notice at its place, and its OK 
   assert.ok(!(await visible('BitBtnDied')));
   assert.deepEqual(await intervals(), [1]);
   await waitFor(() => document.getElementById('ResL2').textContent === '20');
+  // The live region holds only what is shown, so the next wreck is news again.
+  assert.ok(!(await text('Status')).includes(WreckText));
+  await setAllBars(100);
+  await wrecked();
+  assert.equal(await said(`${WreckLead}\n\n${WreckText}`), 2, 'the second wreck not read out');
+  await page.click('#BitBtnDied');
+});
+
+// A press on a bar's arrow repeats until the button is let go; a box that
+// opens meanwhile ends it, and the bar holds still behind the box.
+test('a bar held down when a box opens stays where it is', { timeout: 60000 }, async () => {
+  await alt('s');
+  await alt('n');
+  await alt('a');
+  const arrow = await page.$eval('#Pump2', (e) => { const r = e.getBoundingClientRect(); return [r.left + 8, r.top + 8]; });
+  await page.mouse.move(...arrow);
+  // The days at 1 ms: day 150's box comes while the arrow is held.
+  await page.keyboard.press('Enter');
+  await page.mouse.down();
+  try {
+    assert.equal(await messageBox(), Milestone);
+    const held = await text('P2V');
+    assert.notEqual(held, '0', 'the arrow did not move the bar');
+    await sleep(700);
+    assert.equal(await text('P2V'), held, 'the bar moved behind the box');
+    await page.evaluate(() => Module._Move(1, 0));
+    assert.equal(await text('P2V'), held, 'a move reached the bar behind the box');
+    // Closed from the keyboard with the arrow still held, and the days paused.
+    await page.keyboard.press('Enter');
+    await alt('p');
+    assert.ok(!(await page.$eval('#MessageBox', (e) => e.open)));
+    await sleep(700);
+    assert.equal(await text('P2V'), held, 'the arrow went on repeating after the box');
+  } finally {
+    await page.mouse.up();
+  }
 });
 
 test('Quit ends the game, stops its timers and offers to play again', { timeout: 60000 }, async () => {
@@ -418,10 +532,20 @@ test('Quit ends the game, stops its timers and offers to play again', { timeout:
   assert.deepEqual(await intervals(), []);
 });
 
-test('served over http, the page starts the same', { timeout: 60000 }, async () => {
-  server = http.createServer((request, response) => {
-    const file = path.join(webFolder, decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/$/, '/index.html'));
-    if (!file.startsWith(webFolder) || !fs.existsSync(file)) {
+// A static server of the folder's files on this machine, as a player's would be.
+async function serve(folder) {
+  const served = http.createServer((request, response) => {
+    let name;
+    try {
+      name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    } catch {
+      response.writeHead(400).end();
+      return;
+    }
+    const file = path.join(folder, name === '/' ? 'index.html' : name);
+    const inside = path.relative(folder, file);
+    if (inside === '..' || inside.startsWith(`..${path.sep}`) || path.isAbsolute(inside) ||
+        !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       response.writeHead(404).end();
       return;
     }
@@ -429,7 +553,39 @@ test('served over http, the page starts the same', { timeout: 60000 }, async () 
     response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
     response.end(fs.readFileSync(file));
   });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  await new Promise((resolve) => served.listen(0, '127.0.0.1', resolve));
+  return served;
+}
+
+// Node's own client, which sends the path as it is written.
+function status(port, requestPath) {
+  return new Promise((resolve, reject) => {
+    http.get({ host: '127.0.0.1', port, path: requestPath }, (response) => {
+      response.resume();
+      resolve(response.statusCode);
+    }).on('error', reject);
+  });
+}
+
+test('the test server answers only for its own folder\'s files', { timeout: 60000 }, async () => {
+  const root = fs.mkdtempSync(path.join(os.tmpdir(), 'page-test-'));
+  const folder = path.join(root, 'web');
+  fs.mkdirSync(folder);
+  fs.writeFileSync(path.join(folder, 'index.html'), 'page');
+  fs.writeFileSync(path.join(root, 'web-beside'), 'not served');
+  const served = await serve(folder);
+  try {
+    const cases = [['/', 200], ['/index.html', 200], ['/..%2Fweb-beside', 404], ['/..%2F..%2Fetc%2Fpasswd', 404],
+      ['/missing', 404], ['/%', 400], ['/%E0%A4%A', 400]];
+    for (const [requestPath, expected] of cases) assert.equal(await status(served.address().port, requestPath), expected, requestPath);
+  } finally {
+    served.close();
+    fs.rmSync(root, { recursive: true });
+  }
+});
+
+test('served over http, the page starts the same', { timeout: 60000 }, async () => {
+  server = await serve(webFolder);
   await page.goto(`http://127.0.0.1:${server.address().port}/`);
   assert.equal(await page.title(), Caption);
   assert.ok(await visible('memAbout'));
