@@ -4,6 +4,7 @@
 // the offscreen platform; the real-bus check follows those.)
 #include <QtTest>
 
+#include "bar_moves.h"
 #include "game_driver.h"
 #include "game_test.h"
 #include "message_catcher.h"
@@ -143,27 +144,7 @@ private slots:
         QVERIFY(!Related(form->Day, form->TxtPwrN, QAccessible::Label));
     }
 
-    void eachBarsValueIsItsSetting_data()
-    {
-        QTest::addColumn<QString>("bar");
-        QTest::addColumn<QList<int>>("keys");
-        QTest::addColumn<int>("setting");
-        const struct {
-            const char* name;
-            QList<int> keys;
-            int setting;
-        } moves[] = {
-            {"at rest", {}, 0},
-            {"arrow up", {Qt::Key_Up}, 1},
-            {"page up", {Qt::Key_PageUp}, 5},
-            {"page up, arrow down", {Qt::Key_PageUp, Qt::Key_Down}, 4},
-            {"full", {Qt::Key_Home}, 100},
-            {"full, then rest", {Qt::Key_Home, Qt::Key_End}, 0},
-        };
-        for (const char* bar : {"Pump1", "Rods", "Pump2"})
-            for (const auto& move : moves)
-                QTest::addRow("%s: %s", bar, move.name) << bar << move.keys << move.setting;
-    }
+    void eachBarsValueIsItsSetting_data() { bar_moves::AddRows(); }
 
     void eachBarsValueIsItsSetting()
     {
@@ -174,10 +155,7 @@ private slots:
         driver::FocusOn(scrollBar);
         for (const int key : keys)
             Press(Qt::Key(key));
-        const plant::ScrollBar which = bar == "Pump1"   ? plant::ScrollBar::Pump1
-                                       : bar == "Pump2" ? plant::ScrollBar::Pump2
-                                                        : plant::ScrollBar::Rods;
-        QCOMPARE(100 - form->Position(which), setting);
+        QCOMPARE(100 - form->Position(bar_moves::Named(bar)), setting);
         QAccessibleInterface* accessible = Accessible(scrollBar);
         QCOMPARE(accessible->role(), QAccessible::ScrollBar);
         QAccessibleValueInterface* value = accessible->valueInterface();

@@ -2,6 +2,7 @@
 // colour, the bars answer the keyboard, and Enter reaches the OK buttons.
 #include <QtTest>
 
+#include "bar_moves.h"
 #include "game_driver.h"
 #include "game_test.h"
 #include "message_catcher.h"
@@ -70,30 +71,7 @@ private slots:
         QCOMPARE(form->P2V->text(), QStringLiteral("0"));
     }
 
-    void scrollBarsAnswerTheKeyboard_data()
-    {
-        QTest::addColumn<QString>("bar");
-        QTest::addColumn<QList<int>>("keys");
-        QTest::addColumn<int>("setting");
-        const struct {
-            const char* name;
-            QList<int> keys;
-            int setting;
-        } moves[] = {
-            {"arrow up steps 1", {Qt::Key_Up}, 1},
-            {"page up steps 5", {Qt::Key_PageUp}, 5},
-            {"arrow down steps back", {Qt::Key_PageUp, Qt::Key_Down}, 4},
-            {"arrow right steps 1", {Qt::Key_Right}, 1},
-            {"arrow left steps back", {Qt::Key_PageUp, Qt::Key_Left}, 4},
-            {"home is full speed", {Qt::Key_Home}, 100},
-            {"end is rest", {Qt::Key_Home, Qt::Key_End}, 0},
-            {"nothing below rest", {Qt::Key_Down, Qt::Key_PageDown}, 0},
-            {"nothing above full", {Qt::Key_Home, Qt::Key_Up, Qt::Key_PageUp}, 100},
-        };
-        for (const char* bar : {"Pump1", "Rods", "Pump2"})
-            for (const auto& move : moves)
-                QTest::addRow("%s: %s", bar, move.name) << bar << move.keys << move.setting;
-    }
+    void scrollBarsAnswerTheKeyboard_data() { bar_moves::AddRows(); }
 
     void scrollBarsAnswerTheKeyboard()
     {
@@ -106,10 +84,7 @@ private slots:
             Press(Qt::Key_Tab);
         for (const int key : keys)
             Press(Qt::Key(key));
-        const plant::ScrollBar which = bar == "Pump1" ? plant::ScrollBar::Pump1
-                                       : bar == "Pump2" ? plant::ScrollBar::Pump2
-                                                        : plant::ScrollBar::Rods;
-        QCOMPARE(100 - form->Position(which), setting);
+        QCOMPARE(100 - form->Position(bar_moves::Named(bar)), setting);
     }
 
     void theDaysReadTheBarsAsThePlayerLeftThem()
