@@ -5,7 +5,7 @@
 #include "accessibility.h"
 #include "board_palette.h"
 #include "centre_window.h"
-#include "memo_texts.h"
+#include "run/memo_texts.h"
 #include "frame_pacer.h"
 #include "show_message.h"
 

@@ -9,13 +9,13 @@
 #include "auto_size_label.h"
 #include "bevel_panel.h"
 #include "control_scroll_bar.h"
-#include "day_timer.h"
+#include "run/day_timer.h"
 #include "memo.h"
 #include "ok_button.h"
-#include "panel_outputs.h"
+#include "run/panel_outputs.h"
 #include "plant.h"
 #include "qt_clock.h"
-#include "run_control.h"
+#include "run/run_control.h"
 
 // The game's one window. The run control owns the plant and the rules; the
 // form draws what they show on controls of the same names and forwards each

@@ -20,10 +20,10 @@
 #include <string_view>
 #include <vector>
 
-#include "day_timer.h"
+#include "run/day_timer.h"
 #include "display_outputs.h"
-#include "panel_outputs.h"
-#include "run_control.h"
+#include "run/panel_outputs.h"
+#include "run/run_control.h"
 
 namespace {
 

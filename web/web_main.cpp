@@ -5,8 +5,8 @@
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
-#include "memo_texts.h"
-#include "run_control.h"
+#include "run/memo_texts.h"
+#include "run/run_control.h"
 #include "web_panel.h"
 
 namespace {

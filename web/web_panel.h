@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "day_timer.h"
+#include "run/day_timer.h"
 #include "display_outputs.h"
-#include "panel_outputs.h"
-#include "run_control.h"
+#include "run/panel_outputs.h"
+#include "run/run_control.h"
 
 // The board on the page: every output lands on the page element of the
 // control's name, drawn by the page script (page.js), and the day timer runs

@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "auto_size_label.h"
-#include "day_timer.h"
+#include "run/day_timer.h"
 #include "qt_clock.h"
 #include "exception_message.h"
 #include "frame_pacer.h"

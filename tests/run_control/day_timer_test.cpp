@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "day_timer.h"
+#include "run/day_timer.h"
 #include "manual_clock.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QTimer>
 
-#include "day_timer.h"
+#include "run/day_timer.h"
 
 // The day timer's clock on the desktop: a QTimer whose every firing is
 // passed on as Fired.

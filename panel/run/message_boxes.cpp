@@ -1,4 +1,4 @@
-#include "message_boxes.h"
+#include "run/message_boxes.h"
 
 #include <utility>
 

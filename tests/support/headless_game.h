@@ -4,7 +4,7 @@
 
 #include "headless_panel.h"
 #include "manual_clock.h"
-#include "run_control.h"
+#include "run/run_control.h"
 
 // The run control over the headless panel and a hand-stepped clock, wired
 // together: what a front end without a window plays.

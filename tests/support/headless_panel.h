@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "panel_outputs.h"
-#include "run_control.h"
+#include "run/panel_outputs.h"
+#include "run/run_control.h"
 
 // The panel over plain data, for front ends without a window: plant-trace,
 // the soak player and the tests read back what the run control showed.

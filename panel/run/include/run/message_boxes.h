@@ -3,8 +3,8 @@
 #include <deque>
 #include <string>
 
-#include "day_timer.h"
-#include "panel_outputs.h"
+#include "run/day_timer.h"
+#include "run/panel_outputs.h"
 
 namespace run {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "day_timer.h"
+#include "run/day_timer.h"
 
 // A clock stepped by hand: time passes only in Advance, which fires it at each
 // whole interval since its last start, as a repeating timer would.

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "day_timer.h"
+#include "run/day_timer.h"
 #include "display_outputs.h"
-#include "message_boxes.h"
-#include "panel_outputs.h"
+#include "run/message_boxes.h"
+#include "run/panel_outputs.h"
 #include "plant.h"
 
 namespace run {

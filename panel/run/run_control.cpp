@@ -1,4 +1,4 @@
-#include "run_control.h"
+#include "run/run_control.h"
 
 #include <cstdint>
 #include <exception>

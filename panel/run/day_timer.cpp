@@ -1,4 +1,4 @@
-#include "day_timer.h"
+#include "run/day_timer.h"
 
 namespace run {
 
