@@ -1,8 +1,5 @@
 #include "web_panel.h"
 
-#include <algorithm>
-#include <cstddef>
-
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
@@ -23,11 +20,7 @@ EM_JS(void, PageEnd, (), { Page.end(); });
 EM_JS(void, PageStartClock, (int interval), { Page.startClock(interval); });
 EM_JS(void, PageStopClock, (), { Page.stopClock(); });
 
-template <typename Enum>
-std::size_t Index(Enum e)
-{
-    return static_cast<std::size_t>(e);
-}
+using plant::Index;
 
 const char* const BarNames[] = {"Pump1", "Pump2", "Rods"};
 const char* const ReadoutNames[] = {"Day",    "TtureA", "TtureB1", "TTureB2", "TtureC", "TtureD",
@@ -41,28 +34,21 @@ void Place(const char* id, const plant::Place& place)
 
 }  // namespace
 
-void WebPanel::Move(plant::ScrollBar bar, int position) { SetPosition(bar, std::clamp(position, 0, 100)); }
-
 void WebPanel::DrawBars() const
 {
-    for (std::size_t bar = 0; bar < positions_.size(); ++bar)
-        PageThumb(BarNames[bar], positions_[bar]);
+    for (const plant::ScrollBar bar : {plant::ScrollBar::Pump1, plant::ScrollBar::Pump2, plant::ScrollBar::Rods})
+        PageThumb(BarNames[Index(bar)], bars_.Position(bar));
 }
 
-int WebPanel::Position(plant::ScrollBar bar) const { return positions_[Index(bar)]; }
+int WebPanel::Position(plant::ScrollBar bar) const { return bars_.Position(bar); }
 
 void WebPanel::SetPosition(plant::ScrollBar bar, int position)
 {
-    if (positions_[Index(bar)] == position)
+    if (!bars_.Set(bar, position))
         return;
-    positions_[Index(bar)] = position;
-    PageThumb(BarNames[Index(bar)], position);
-    if (!run)
-        return;
-    if (bar == plant::ScrollBar::Pump1)
-        run->Pump1Change();
-    else if (bar == plant::ScrollBar::Pump2)
-        run->Pump2Change();
+    PageThumb(BarNames[Index(bar)], bars_.Position(bar));
+    if (run)
+        run->Change(bar);
 }
 
 void WebPanel::SetCaption(plant::Readout label, std::string_view text)
