@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QWidget>
 
 namespace accessibility {
 
