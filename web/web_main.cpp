@@ -5,7 +5,7 @@
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
-#include "run/memo_texts.h"
+#include "run/board_layout.h"
 #include "run/run_control.h"
 #include "web_panel.h"
 
@@ -59,8 +59,9 @@ EMSCRIPTEN_KEEPALIVE bool Enter()
 
 int main()
 {
-    PageMemo("memAbout", AboutText.c_str());
-    PageMemo("memDied", WreckText.c_str());
+    for (const run::layout::Control& control : run::layout::Controls)
+        if (control.kind == run::layout::Kind::Memo)
+            PageMemo(control.name, control.text);
     panel.DrawBars();
     panel.run = &game;
     game.FormCreate();

@@ -3,6 +3,8 @@
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
+#include "run/board_layout.h"
+
 namespace {
 
 // The page script's drawing calls, each on the element of the given name.
@@ -22,10 +24,9 @@ EM_JS(void, PageStopClock, (), { Page.stopClock(); });
 
 using plant::Index;
 
-const char* const BarNames[] = {"Pump1", "Pump2", "Rods"};
-const char* const ReadoutNames[] = {"Day",    "TtureA", "TtureB1", "TTureB2", "TtureC", "TtureD",
-                                    "PwrNow", "AvgPwr", "ResL1",   "ResL2",   "P1V",    "P2V"};
-const char* const WarningNames[] = {"TxtWrnA", "TxtWrnB", "TxtWrnC", "TxtWrnD"};
+using run::layout::BarControls;
+using run::layout::ReadoutControls;
+using run::layout::WarningControls;
 
 void Place(const char* id, const plant::Place& place)
 {
@@ -37,7 +38,7 @@ void Place(const char* id, const plant::Place& place)
 void WebPanel::DrawBars() const
 {
     for (const plant::ScrollBar bar : {plant::ScrollBar::Pump1, plant::ScrollBar::Pump2, plant::ScrollBar::Rods})
-        PageThumb(BarNames[Index(bar)], bars_.Position(bar));
+        PageThumb(BarControls[Index(bar)], bars_.Position(bar));
 }
 
 int WebPanel::Position(plant::ScrollBar bar) const { return bars_.Position(bar); }
@@ -46,24 +47,27 @@ void WebPanel::SetPosition(plant::ScrollBar bar, int position)
 {
     if (!bars_.Set(bar, position))
         return;
-    PageThumb(BarNames[Index(bar)], bars_.Position(bar));
+    PageThumb(BarControls[Index(bar)], bars_.Position(bar));
     if (run)
         run->Change(bar);
 }
 
 void WebPanel::SetCaption(plant::Readout label, std::string_view text)
 {
-    PageCaption(ReadoutNames[Index(label)], text.data(), static_cast<int>(text.size()));
+    PageCaption(ReadoutControls[Index(label)], text.data(), static_cast<int>(text.size()));
 }
 
 void WebPanel::SetFontColour(plant::Readout label, run::FontColour colour)
 {
-    PageYellow(ReadoutNames[Index(label)], colour == run::FontColour::clYellow);
+    PageYellow(ReadoutControls[Index(label)], colour == run::FontColour::clYellow);
 }
 
-void WebPanel::ShowReadout(plant::Readout label) { PageShow(ReadoutNames[Index(label)], true); }
+void WebPanel::ShowReadout(plant::Readout label) { PageShow(ReadoutControls[Index(label)], true); }
 
-void WebPanel::SetWarningVisible(plant::Warning label, bool visible) { PageShow(WarningNames[Index(label)], visible); }
+void WebPanel::SetWarningVisible(plant::Warning label, bool visible)
+{
+    PageShow(WarningControls[Index(label)], visible);
+}
 
 void WebPanel::PlaceAbout(const plant::Place& memAbout) { Place("memAbout", memAbout); }
 
