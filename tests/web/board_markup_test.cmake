@@ -1,14 +1,15 @@
 # The page's board written from the layout: the real template gets each
 # control's classes, text, hidden and place, and a template that lacks an
 # element or the places' marker, or gives an element a look or a text of its
-# own, is refused.
+# own, is refused. Each fault found is an error, and any error fails the test.
 #   cmake -DNODE=node -DPROGRAM=board-markup.js -DTEMPLATE=web/index.html -DWORK=FOLDER -P board_markup_test.cmake
 file(MAKE_DIRECTORY ${WORK})
 file(READ ${TEMPLATE} template)
-set(failures 0)
 
-function(run page)
-  file(WRITE ${WORK}/template.html "${page}")
+# Writes the page from the template with `from` replaced by `to`.
+function(write from to)
+  string(REPLACE "${from}" "${to}" changed "${template}")
+  file(WRITE ${WORK}/template.html "${changed}")
   file(REMOVE ${WORK}/page.html)
   execute_process(COMMAND ${NODE} ${PROGRAM} ${WORK}/template.html ${WORK}/page.html
     RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE error)
@@ -16,7 +17,10 @@ function(run page)
   set(error "${error}" PARENT_SCOPE)
 endfunction()
 
-run("${template}")
+write("" "")
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the template is refused (${result}): ${error}")
+endif()
 file(READ ${WORK}/page.html page)
 foreach(wanted
     "<span id=\"Day\" class=\"label\">1</span>"
@@ -29,34 +33,23 @@ foreach(wanted
     "#Panel1 { left: 72px; top: 192px; width: 81px; height: 97px; }"
     "#Label4 { left: 16px; top: 28px; }")
   string(FIND "${page}" "${wanted}" at)
-  if(NOT result EQUAL 0 OR at EQUAL -1)
-    message(SEND_ERROR "the page lacks ${wanted} (${result}): ${error}")
-    math(EXPR failures "${failures} + 1")
+  if(at EQUAL -1)
+    message(SEND_ERROR "the page lacks ${wanted}")
   endif()
 endforeach()
 
-function(refused what page message)
-  run("${page}")
-  if(result EQUAL 0 OR NOT error MATCHES "${message}" OR EXISTS ${WORK}/page.html)
+# The template with `from` replaced by `to` is refused, with `reason`.
+function(refused what from to reason)
+  write("${from}" "${to}")
+  if(result EQUAL 0 OR NOT error MATCHES "${reason}" OR EXISTS ${WORK}/page.html)
     message(SEND_ERROR "${what}: not refused (${result}): ${error}")
-    math(EXPR failures "${failures} + 1")
   endif()
-  set(failures ${failures} PARENT_SCOPE)
 endfunction()
 
-string(REPLACE "<span id=\"Day\"></span>" "" page "${template}")
-refused("no element for Day" "${page}" "needs one element id=\"Day\"")
-string(REPLACE "<span id=\"Day\"></span>" "<span id=\"Day\"></span><span id=\"Day\"></span>" page "${template}")
-refused("two elements for Day" "${page}" "needs one element id=\"Day\"")
-string(REPLACE "<span id=\"Day\"></span>" "<span id=\"Day\" class=\"label\"></span>" page "${template}")
-refused("a class of its own" "${page}" "gives the look of the element id=\"Day\"")
-string(REPLACE "<span id=\"TxtWrnC\" " "<span id=\"TxtWrnC\" hidden " page "${template}")
-refused("a hidden of its own" "${page}" "gives the look of the element id=\"TxtWrnC\"")
-string(REPLACE "<span id=\"Day\"></span>" "<span id=\"Day\">1</span>" page "${template}")
-refused("a text of its own" "${page}" "gives the text of the element id=\"Day\"")
-string(REPLACE "/* the board's places */" "" page "${template}")
-refused("no marker for the places" "${page}" "style has no")
-
-if(failures GREATER 0)
-  message(FATAL_ERROR "${failures} of the board markup's checks failed")
-endif()
+set(day "<span id=\"Day\"></span>")
+refused("no element for Day" "${day}" "" "needs one element id=\"Day\"")
+refused("two elements for Day" "${day}" "${day}${day}" "needs one element id=\"Day\"")
+refused("a class of its own" "${day}" "<span id=\"Day\" class=\"label\"></span>" "the look of the element id=\"Day\"")
+refused("a hidden of its own" "<span id=\"TxtWrnC\" " "<span id=\"TxtWrnC\" hidden " "the look of the element id=\"TxtWrnC\"")
+refused("a text of its own" "${day}" "<span id=\"Day\">1</span>" "the text of the element id=\"Day\"")
+refused("no marker for the places" "/* the board's places */" "" "style has no")
