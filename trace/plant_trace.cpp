@@ -24,6 +24,7 @@
 #include "display_outputs.h"
 #include "run/panel_outputs.h"
 #include "run/run_control.h"
+#include "scroll_bars.h"
 
 namespace {
 
@@ -260,22 +261,11 @@ private:
     static constexpr std::size_t LongestLine = std::size(LineReadouts) * Slot + 8;
     static constexpr std::size_t WreckMark = 5;  // in lineEnd_
 
-    template <typename Enum>
-    static std::size_t Index(Enum e)
-    {
-        return static_cast<std::size_t>(e);
-    }
-
-    int Position(ScrollBar bar) const override { return positions_[Index(bar)]; }
+    int Position(ScrollBar bar) const override { return bars_.Position(bar); }
     void SetPosition(ScrollBar bar, int position) override
     {
-        if (positions_[Index(bar)] == position)
-            return;
-        positions_[Index(bar)] = position;
-        if (bar == ScrollBar::Pump1)
-            run_.Pump1Change();
-        else if (bar == ScrollBar::Pump2)
-            run_.Pump2Change();
+        if (bars_.Set(bar, position))
+            run_.Change(bar);
     }
     void SetCaption(Readout label, std::string_view text) override
     {
@@ -307,7 +297,7 @@ private:
     void CentreWindow() override {}
     void Close() override {}
 
-    std::array<int, plant::ScrollBarCount> positions_{100, 100, 100};
+    plant::ScrollBarPositions bars_;
     std::array<std::array<char, Slot>, plant::ReadoutCount> captions_;  // each empty at first
     std::array<unsigned char, plant::ReadoutCount> captionSizes_;
     std::array<char, 8> lineEnd_{'0', '0', '0', '0', ' ', '-', '\n'};  // the warnings and the wreck notice
