@@ -1,8 +1,10 @@
 #include "command_line.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <QCommandLineParser>
+#include <QHash>
 #include <QStringList>
 
 namespace {
@@ -82,9 +84,34 @@ int Refuse(const QString& what)
                   2);
 }
 
+// Qt takes a value as the next argument, but its debugger's only after "=".
+std::vector<std::string> QtArguments(const QCommandLineParser& parser, const QString& program)
+{
+    std::vector<std::string> words{program.toLocal8Bit().toStdString()};
+    const QList<QCommandLineOption> options = QtOptions();
+    QHash<QString, qsizetype> seen;
+    for (const QString& name : parser.optionNames()) {
+        const auto option = std::find_if(options.begin(), options.end(),
+                                         [&](const QCommandLineOption& o) { return o.names().first() == name; });
+        const std::string flag = "-" + name.toLocal8Bit().toStdString();
+        if (option->valueName().isEmpty()) {
+            words.push_back(flag);
+            continue;
+        }
+        const std::string value = parser.values(name).at(seen[name]++).toLocal8Bit().toStdString();
+        if (name == QLatin1String("qmljsdebugger")) {
+            words.push_back(flag + "=" + value);
+        } else {
+            words.push_back(flag);
+            words.push_back(value);
+        }
+    }
+    return words;
+}
+
 }  // namespace
 
-std::optional<int> AnswerCommandLine(int argc, char** argv, const char* version)
+CommandLine ReadCommandLine(int argc, char** argv, const char* version)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -92,16 +119,17 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, const char* version)
     QCommandLineParser parser;
     AddOptions(parser, false);
     if (!parser.parse(arguments))
-        return Refuse(parser.errorText());
+        return {Refuse(parser.errorText()), {}};
     if (!parser.positionalArguments().isEmpty())
-        return Refuse(QString::fromLatin1("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+        return {Refuse(QString::fromLatin1("Unexpected argument '%1'.").arg(parser.positionalArguments().first())), {}};
     if (parser.isSet(QString::fromLatin1("help")))
-        return Answer(stdout, HelpText(false), 0);
+        return {Answer(stdout, HelpText(false), 0), {}};
     if (parser.isSet(QString::fromLatin1("help-all")))
-        return Answer(stdout, HelpText(true), 0);
-    if (parser.isSet(QString::fromLatin1("version")))
-        return Answer(
-            stdout, QString::fromLatin1("%1 %2\n").arg(QString::fromLatin1(ProgramName), QString::fromLatin1(version)),
-            0);
-    return std::nullopt;
+        return {Answer(stdout, HelpText(true), 0), {}};
+    if (parser.isSet(QString::fromLatin1("version"))) {
+        const QString line =
+            QString::fromLatin1("%1 %2\n").arg(QString::fromLatin1(ProgramName), QString::fromLatin1(version));
+        return {Answer(stdout, line, 0), {}};
+    }
+    return {std::nullopt, QtArguments(parser, arguments.first())};
 }

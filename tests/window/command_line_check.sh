@@ -51,6 +51,8 @@ row 2 "" "kelvara: Unknown option 'frobnicate'. $hint" --version --frobnicate
 row 2 "" "kelvara: Unexpected argument 'plant.txt'. $hint" plant.txt
 row 2 "" "kelvara: Unexpected argument 'plant.txt'. $hint" -- plant.txt
 row 2 "" "kelvara: Missing value after '-platform'. $hint" -platform
+# Where a window could open, none does.
+row 2 "" "kelvara: Unknown option 'frobnicate'. $hint" -platform offscreen --frobnicate
 row 1 "" "$no_display"
 row 1 "" "$no_display" -style fusion -reverse
 
@@ -72,10 +74,14 @@ qt_listed=$(XDG_SESSION_TYPE=x11 "$qt_options" -platform offscreen 2>/dev/null |
 unknown=$(comm -23 <(echo "$qt_listed") <(option_names <<<"$help_all"))
 [ -z "$unknown" ] || fail "options Qt takes that the game would refuse: $(echo $unknown)"
 
-# The game runs on until stopped, which takes Qt's options to have reached it.
-timeout 3 env -i "$game" -platform offscreen -style fusion -reverse -qwindowtitle test >/dev/null 2>&1
-seen=$?
-[ "$seen" -eq 124 ] || fail "with -platform offscreen -style fusion the game ended with status $seen instead of running"
+# The game runs on until stopped, which takes Qt's options, in any of the
+# parser's forms, to have reached Qt.
+for line in "-platform offscreen -style fusion -reverse -qwindowtitle test" "--platform=offscreen -style=fusion"; do
+    # shellcheck disable=SC2086 # the line is split into its words
+    timeout 3 env -i "$game" $line >/dev/null 2>&1
+    seen=$?
+    [ "$seen" -eq 124 ] || fail "kelvara $line ended with status $seen instead of running"
+done
 
 [ "$failures" -eq 0 ] || exit 1
 echo "PASS: help, version and bad command lines answered with no display; Qt's options let through"
