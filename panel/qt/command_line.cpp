@@ -116,6 +116,9 @@ CommandLine ReadCommandLine(int argc, char** argv, const char* version)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
+    // A program may be started without even its own name.
+    if (arguments.isEmpty())
+        arguments.append(QString::fromLatin1(ProgramName));
     QCommandLineParser parser;
     AddOptions(parser, false);
     if (!parser.parse(arguments))
