@@ -1,5 +1,6 @@
 #include "KRN05u1.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 
 #include "accessibility.h"
@@ -307,6 +308,9 @@ void TKRN05f1::SetWindowCaption(const std::string& text) { setWindowTitle(QStrin
 
 void TKRN05f1::CentreWindow()
 {
+    // A Wayland client cannot place its window; the compositor does.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
     // The screen Qt will open the window on; there is none while a display
     // has no outputs, and then the window stays where it is.
     const QScreen* const where = screen();

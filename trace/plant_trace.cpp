@@ -47,7 +47,10 @@ constexpr std::string_view Usage =
     "  # ...             a comment; empty lines are skipped too\n"
     "\n"
     "A line holds at most 4 words and 4096 bytes. Exit status: 0 at the end of\n"
-    "the input, 2 for a bad line or argument, 1 when reading or writing fails.\n";
+    "the input, 2 for a bad line or argument, 1 when reading or writing fails.\n"
+    "\n"
+    "  --help     print this text\n"
+    "  --version  print the version\n";
 
 // ---- Standard input, output and error, through the system calls ----
 
@@ -493,11 +496,17 @@ int main(int argc, char** argv)
             out.Flush();
             return 0;
         }
+        if (argc == 2 && std::string_view(argv[1]) == "--version") {
+            out.Write("plant-trace " KELVARA_VERSION "\n");
+            out.Flush();
+            return 0;
+        }
         if (argc > 1) {
-            const char* extra = std::string_view(argv[1]) == "--help" ? argv[2] : argv[1];
+            const std::string_view first(argv[1]);
+            const char* extra = first == "--help" || first == "--version" ? argv[2] : argv[1];
             Complain("plant-trace: unexpected argument " + Quote(extra) +
                      ": the script comes on standard input\n"
-                     "usage: plant-trace < SCRIPT, or plant-trace --help\n");
+                     "usage: plant-trace < SCRIPT, plant-trace --help or plant-trace --version\n");
             return 2;
         }
         return Trace(out);
