@@ -11,7 +11,7 @@ import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { launch } from '../../tools/chromium.mjs';
+import { launch } from './chromium.mjs';
 
 const [webFolder, outputFolder] = process.argv.slice(2).map((p) => path.resolve(p));
 fs.mkdirSync(outputFolder, { recursive: true });
