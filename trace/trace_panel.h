@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "display_outputs.h"
+#include "output.h"
+#include "run/day_timer.h"
+#include "run/panel_outputs.h"
+#include "run/run_control.h"
+#include "script.h"
+
+namespace trace {
+
+// Plays the game through the run control and is its panel, keeping what a
+// window would show; each day ends in the panel's line on the output.
+class TracePanel : private run::PanelOutputs {
+public:
+    TracePanel();
+
+    void Run(const Command& command, Output& out);
+
+private:
+    // Days run when a line asks for them, whatever a window's timer would do.
+    class NoClock : public run::Clock {
+    public:
+        void Start(int) override {}
+        void Stop() override {}
+    };
+
+    // A caption as the line shows it, with the space after it. The plant
+    // writes numbers only, the widest "-2147483648".
+    static constexpr std::size_t Slot = 16;
+    static constexpr std::size_t WreckMark = 5;  // in lineEnd_
+
+    void RunDay(Output& out);
+
+    int Position(plant::ScrollBar bar) const override;
+    void SetPosition(plant::ScrollBar bar, int position) override;
+    void SetCaption(plant::Readout label, std::string_view text) override;
+    void SetWarningVisible(plant::Warning label, bool visible) override;
+    void ShowWreckNotice(const plant::Place&) override;
+    void HideWreckNotice() override;
+    void ShowMessage(const std::string& text, run::MessageKind kind) override;
+    // The rest of the window is not part of the line.
+    void SetFontColour(plant::Readout, run::FontColour) override {}
+    void ShowReadout(plant::Readout) override {}
+    void PlaceAbout(const plant::Place&) override {}
+    void SetAboutVisible(bool) override {}
+    void SetBanner(const std::string&) override {}
+    void SetWindowCaption(const std::string&) override {}
+    void CentreWindow() override {}
+    void Close() override {}
+
+    std::array<int, plant::ScrollBarCount> positions_{100, 100, 100};
+    std::array<std::array<char, Slot>, plant::ReadoutCount> captions_;  // each empty at first
+    std::array<unsigned char, plant::ReadoutCount> captionSizes_;
+    std::array<char, 8> lineEnd_{'0', '0', '0', '0', ' ', '-', '\n'};  // the warnings and the wreck notice
+    std::string messages_;  // the boxes shown since the last line, as printed
+    std::string errors_;
+    NoClock clock_;
+    run::RunControl run_{*this, clock_};
+};
+
+}  // namespace trace
