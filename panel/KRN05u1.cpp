@@ -5,8 +5,10 @@
 #include "accessibility.h"
 #include "board_palette.h"
 #include "centre_window.h"
+#include "day_readouts.h"
 #include "run/memo_texts.h"
 #include "frame_pacer.h"
+#include "readout_text.h"
 #include "show_message.h"
 
 TKRN05f1* KRN05f1 = nullptr;
@@ -288,6 +290,13 @@ void TKRN05f1::SetPosition(plant::ScrollBar bar, int position) { Bar(bar)->setVa
 void TKRN05f1::SetCaption(plant::Readout label, std::string_view text)
 {
     ReadoutLabel(label)->SetCaption(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void TKRN05f1::SetReadouts(const plant::DayReadouts& readouts)
+{
+    plant::ForEachReadout(readouts, [this](plant::Readout label, std::int32_t value) {
+        SetCaption(label, plant::ReadoutText(value));
+    });
 }
 
 void TKRN05f1::SetFontColour(plant::Readout label, run::FontColour colour)

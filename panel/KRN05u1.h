@@ -52,6 +52,7 @@ public:
     int Position(plant::ScrollBar bar) const override;
     void SetPosition(plant::ScrollBar bar, int position) override;
     void SetCaption(plant::Readout label, std::string_view text) override;
+    void SetReadouts(const plant::DayReadouts& readouts) override;
     void SetFontColour(plant::Readout label, run::FontColour colour) override;
     void ShowReadout(plant::Readout label) override;
     void SetWarningVisible(plant::Warning label, bool visible) override;

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "day_readouts.h"
 #include "int32.h"
 #include "plant.h"
 #include "range_error.h"
@@ -90,16 +91,19 @@ void Plant::ShowMessageWithTimerOff(const std::string& text)
 void Plant::ShowReadouts()
 {
     const PlantState& s = state;
-    display_.SetCaption(Readout::Day, ReadoutText(s.DayNo));
-    display_.SetCaption(Readout::TtureA, ReadoutText(s.TempA));
-    display_.SetCaption(Readout::TtureB1, ReadoutText(s.TempB1));
-    display_.SetCaption(Readout::TTureB2, ReadoutText(s.TempB2));
-    display_.SetCaption(Readout::TtureC, ReadoutText(s.TempC));
-    display_.SetCaption(Readout::TtureD, ReadoutText(s.TempD));
-    display_.SetCaption(Readout::PwrNow, ReadoutText(s.CurPower));
-    display_.SetCaption(Readout::AvgPwr, ReadoutText(Div(s.PowerSum, s.DayNo)));
-    display_.SetCaption(Readout::ResL1, ReadoutText(s.Reserve1 / 10));
-    display_.SetCaption(Readout::ResL2, ReadoutText(s.Reserve2 / 10));
+    DayReadouts readouts{s.DayNo, s.TempA,    s.TempB1, s.TempB2,        s.TempC,
+                         s.TempD, s.CurPower, 0,        s.Reserve1 / 10, s.Reserve2 / 10};
+    if (s.DayNo == 0) {
+        // The average divides by the day number: the readouts before it are
+        // written one by one, and the day ends there.
+        ForEachReadout(readouts, [this](Readout label, std::int32_t value) {
+            if (label == Readout::AvgPwr)
+                throw int32::DivisionByZero();
+            display_.SetCaption(label, ReadoutText(value));
+        });
+    }
+    readouts.AvgPwr = Div(s.PowerSum, s.DayNo);
+    display_.SetReadouts(readouts);
 }
 
 }  // namespace plant

@@ -30,6 +30,8 @@ inline constexpr std::size_t ScrollBarCount = static_cast<std::size_t>(ScrollBar
 inline constexpr std::size_t ReadoutCount = static_cast<std::size_t>(Readout::P2V) + 1;
 inline constexpr std::size_t WarningCount = static_cast<std::size_t>(Warning::TxtWrnD) + 1;
 
+struct DayReadouts;
+
 struct Place {
     int left;
     int top;
@@ -49,6 +51,8 @@ public:
     virtual void SetPosition(ScrollBar bar, int position) = 0;
 
     virtual void SetCaption(Readout label, std::string_view text) = 0;
+    // The captions of the ten readouts a day writes, all at once.
+    virtual void SetReadouts(const DayReadouts& readouts) = 0;
     virtual void SetWarningVisible(Warning label, bool visible) = 0;
 
     // Places memDied, then shows BitBtnDied and memDied.

@@ -34,10 +34,10 @@ constexpr std::string_view Usage =
 
 int Trace(Output& out)
 {
-    TracePanel panel;
+    TracePanel panel(out);
     LineSplitter lines;
     std::vector<char> input(1 << 16);
-    const auto run = [&](const Words& words) { panel.Run(ParseLine(words), out); };
+    const auto run = [&](const Words& words) { panel.Run(ParseLine(words)); };
     try {
         for (;;) {
             // A person at a terminal or a program at a pipe sees each line's

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "readout_text.h"
+
 namespace trace {
 
 namespace {
@@ -11,15 +13,10 @@ using plant::Readout;
 using plant::ScrollBar;
 
 template <typename Enum>
-std::size_t Index(Enum e)
+std::size_t Ordinal(Enum e)
 {
     return static_cast<std::size_t>(e);
 }
-
-constexpr Readout LineReadouts[] = {
-    Readout::Day,    Readout::TtureA, Readout::TtureB1, Readout::TTureB2, Readout::TtureC,
-    Readout::TtureD, Readout::PwrNow, Readout::AvgPwr,  Readout::ResL1,   Readout::ResL2,
-};
 
 // Copies size bytes, at most 16, in a few fixed-size moves: the call of a
 // general memcpy costs more than such short copies themselves.
@@ -40,7 +37,7 @@ void CopyShort(char* to, const char* from, std::size_t size)
 
 }  // namespace
 
-TracePanel::TracePanel()
+TracePanel::TracePanel(Output& out) : out_(out)
 {
     for (auto& slot : captions_)
         slot.fill(' ');
@@ -49,7 +46,7 @@ TracePanel::TracePanel()
     run_.BitBtn1Click();
 }
 
-void TracePanel::Run(const Command& command, Output& out)
+void TracePanel::Run(const Command& command)
 {
     if (command.newGame) {
         // The wreck notice's OK button.
@@ -61,58 +58,93 @@ void TracePanel::Run(const Command& command, Output& out)
     SetPosition(ScrollBar::Pump1, 100 - command.pump1);
     SetPosition(ScrollBar::Pump2, 100 - command.pump2);
     for (long day = 0; day < command.days; ++day)
-        RunDay(out);
+        RunDay();
 }
 
-void TracePanel::RunDay(Output& out)
+void TracePanel::RunDay()
 {
+    // Reserved first: a write that fails stops the program outside the day.
+    line_ = out_.Reserve(LongestLine);
+    readoutsEnd_ = nullptr;
     run_.Timer1Timer();
 
-    // Each slot goes over whole, then the cursor steps past its text.
-    constexpr std::size_t LongestLine = std::size(LineReadouts) * Slot + 8;
-    char* at = out.Reserve(LongestLine);
-    for (const Readout r : LineReadouts) {
-        const std::size_t i = Index(r);
-        std::memcpy(at, captions_[i].data(), Slot);
-        at += captionSizes_[i];
+    char* at = readoutsEnd_;
+    if (at == nullptr) {
+        // Each slot goes over whole, then the cursor steps past its text.
+        CatchUpCaptions();
+        at = line_;
+        for (std::size_t i = 0; i < LineReadouts; ++i) {
+            std::memcpy(at, captions_[i].data(), Slot);
+            at += captionSizes_[i];
+        }
     }
     std::memcpy(at, lineEnd_.data(), lineEnd_.size());
-    out.Commit(at + lineEnd_.size() - 1);
+    out_.Commit(at + lineEnd_.size() - 1);
 
     if (!messages_.empty()) {
-        out.Write(messages_);
+        out_.Write(messages_);
         messages_.clear();
     }
     // A window shows such an error in a box of its own and goes on.
     if (!errors_.empty()) {
-        out.Write(errors_);
+        out_.Write(errors_);
         errors_.clear();
     }
 }
 
-int TracePanel::Position(ScrollBar bar) const { return positions_[Index(bar)]; }
+void TracePanel::SetReadouts(const plant::DayReadouts& readouts)
+{
+    char* at = line_;
+    plant::ForEachReadout(readouts, [&at](Readout, std::int32_t value) {
+        at = plant::WriteReadoutText(at, value);
+        *at++ = ' ';
+    });
+    readoutsEnd_ = at;
+    last_ = readouts;
+    captionsBehind_ = true;
+}
+
+void TracePanel::SetCaption(Readout label, std::string_view text)
+{
+    const std::size_t i = Ordinal(label);
+    if (i >= LineReadouts)
+        return;
+    CatchUpCaptions();
+    // From now on the day's line shows the captions.
+    readoutsEnd_ = nullptr;
+    const std::size_t size = std::min(text.size(), Slot - 1);
+    char* slot = captions_[i].data();
+    CopyShort(slot, text.data(), size);
+    slot[size] = ' ';
+    captionSizes_[i] = static_cast<unsigned char>(size + 1);
+}
+
+void TracePanel::CatchUpCaptions()
+{
+    if (!captionsBehind_)
+        return;
+    captionsBehind_ = false;
+    plant::ForEachReadout(last_,
+                          [this](Readout label, std::int32_t value) { SetCaption(label, plant::ReadoutText(value)); });
+}
+
+int TracePanel::Position(ScrollBar bar) const { return positions_[Ordinal(bar)]; }
 
 void TracePanel::SetPosition(ScrollBar bar, int position)
 {
-    if (positions_[Index(bar)] == position)
+    if (positions_[Ordinal(bar)] == position)
         return;
-    positions_[Index(bar)] = position;
+    positions_[Ordinal(bar)] = position;
     if (bar == ScrollBar::Pump1)
         run_.Pump1Change();
     else if (bar == ScrollBar::Pump2)
         run_.Pump2Change();
 }
 
-void TracePanel::SetCaption(Readout label, std::string_view text)
+void TracePanel::SetWarningVisible(plant::Warning label, bool visible)
 {
-    const std::size_t size = std::min(text.size(), Slot - 1);
-    char* slot = captions_[Index(label)].data();
-    CopyShort(slot, text.data(), size);
-    slot[size] = ' ';
-    captionSizes_[Index(label)] = static_cast<unsigned char>(size + 1);
+    lineEnd_[Ordinal(label)] = visible ? '1' : '0';
 }
-
-void TracePanel::SetWarningVisible(plant::Warning label, bool visible) { lineEnd_[Index(label)] = visible ? '1' : '0'; }
 
 void TracePanel::ShowWreckNotice(const plant::Place&) { lineEnd_[WreckMark] = 'W'; }
 

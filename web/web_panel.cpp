@@ -6,6 +6,9 @@
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
+#include "day_readouts.h"
+#include "readout_text.h"
+
 namespace {
 
 // The page script's drawing calls, each on the element of the given name.
@@ -68,6 +71,13 @@ void WebPanel::SetPosition(plant::ScrollBar bar, int position)
 void WebPanel::SetCaption(plant::Readout label, std::string_view text)
 {
     PageCaption(ReadoutNames[Index(label)], text.data(), static_cast<int>(text.size()));
+}
+
+void WebPanel::SetReadouts(const plant::DayReadouts& readouts)
+{
+    plant::ForEachReadout(readouts, [this](plant::Readout label, std::int32_t value) {
+        SetCaption(label, plant::ReadoutText(value));
+    });
 }
 
 void WebPanel::SetFontColour(plant::Readout label, run::FontColour colour)

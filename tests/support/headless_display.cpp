@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "day_readouts.h"
+#include "readout_text.h"
+
 namespace {
 
 template <typename Enum>
@@ -30,6 +33,13 @@ void HeadlessDisplay::SetPosition(plant::ScrollBar bar, int position)
 void HeadlessDisplay::SetCaption(plant::Readout label, std::string_view text)
 {
     captions_[Index(label)] = text;
+}
+
+void HeadlessDisplay::SetReadouts(const plant::DayReadouts& readouts)
+{
+    plant::ForEachReadout(readouts, [this](plant::Readout label, std::int32_t value) {
+        SetCaption(label, plant::ReadoutText(value));
+    });
 }
 
 void HeadlessDisplay::SetWarningVisible(plant::Warning label, bool visible)

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "day_readouts.h"
+#include "readout_text.h"
+
 namespace {
 
 template <typename Enum>
@@ -46,6 +49,13 @@ void HeadlessPanel::SetPosition(plant::ScrollBar bar, int position)
 }
 
 void HeadlessPanel::SetCaption(plant::Readout label, std::string_view text) { captions_[Index(label)] = text; }
+
+void HeadlessPanel::SetReadouts(const plant::DayReadouts& readouts)
+{
+    plant::ForEachReadout(readouts, [this](plant::Readout label, std::int32_t value) {
+        SetCaption(label, plant::ReadoutText(value));
+    });
+}
 
 void HeadlessPanel::SetFontColour(plant::Readout label, run::FontColour colour) { colours_[Index(label)] = colour; }
 

@@ -26,6 +26,8 @@ public:
     virtual void SetPosition(plant::ScrollBar bar, int position) = 0;
 
     virtual void SetCaption(plant::Readout label, std::string_view text) = 0;
+    // The captions of the ten readouts a day writes, all at once.
+    virtual void SetReadouts(const plant::DayReadouts& readouts) = 0;
     virtual void SetFontColour(plant::Readout label, FontColour colour) = 0;
     virtual void ShowReadout(plant::Readout label) = 0;
     virtual void SetWarningVisible(plant::Warning label, bool visible) = 0;
