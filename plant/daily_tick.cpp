@@ -88,20 +88,32 @@ void Plant::ShowMessageWithTimerOff(const std::string& text)
     display_.SetTimer1Enabled(true);
 }
 
+namespace {
+
+// The average divides by the day number: on day 0 the readouts before it are
+// written one by one, and the day ends there. Kept out of the way of every
+// other day.
+[[noreturn, gnu::noinline, gnu::cold]] void ShowReadoutsUpToTheAverage(DisplayOutputs& display,
+                                                                       const DayReadouts& readouts)
+{
+    bool beforeTheAverage = true;
+    ForEachReadout(readouts, [&](Readout label, std::int32_t value) {
+        beforeTheAverage = beforeTheAverage && label != Readout::AvgPwr;
+        if (beforeTheAverage)
+            display.SetCaption(label, ReadoutText(value));
+    });
+    throw int32::DivisionByZero();
+}
+
+}  // namespace
+
 void Plant::ShowReadouts()
 {
     const PlantState& s = state;
     DayReadouts readouts{s.DayNo, s.TempA,    s.TempB1, s.TempB2,        s.TempC,
                          s.TempD, s.CurPower, 0,        s.Reserve1 / 10, s.Reserve2 / 10};
-    if (s.DayNo == 0) {
-        // The average divides by the day number: the readouts before it are
-        // written one by one, and the day ends there.
-        ForEachReadout(readouts, [this](Readout label, std::int32_t value) {
-            if (label == Readout::AvgPwr)
-                throw int32::DivisionByZero();
-            display_.SetCaption(label, ReadoutText(value));
-        });
-    }
+    if (s.DayNo == 0)
+        ShowReadoutsUpToTheAverage(display_, readouts);
     readouts.AvgPwr = Div(s.PowerSum, s.DayNo);
     display_.SetReadouts(readouts);
 }
