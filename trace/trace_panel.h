@@ -25,6 +25,8 @@ public:
 
     void Run(const Command& command);
 
+    plant::Plant& Plant() { return run_.Plant(); }
+
 private:
     // Days run when a line asks for them, whatever a window's timer would do.
     class NoClock : public run::Clock {
