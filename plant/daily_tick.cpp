@@ -1,5 +1,6 @@
 #include <string>
 
+#include "check_danger.h"
 #include "day_readouts.h"
 #include "int32.h"
 #include "plant.h"
