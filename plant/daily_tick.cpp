@@ -1,5 +1,7 @@
 #include <string>
 
+#include "check_danger.h"
+#include "day_readouts.h"
 #include "int32.h"
 #include "plant.h"
 #include "range_error.h"
@@ -87,19 +89,34 @@ void Plant::ShowMessageWithTimerOff(const std::string& text)
     display_.SetTimer1Enabled(true);
 }
 
+namespace {
+
+// The average divides by the day number: on day 0 the readouts before it are
+// written one by one, and the day ends there. Kept out of the way of every
+// other day.
+[[noreturn, gnu::noinline, gnu::cold]] void ShowReadoutsUpToTheAverage(DisplayOutputs& display,
+                                                                       const DayReadouts& readouts)
+{
+    bool beforeTheAverage = true;
+    ForEachReadout(readouts, [&](Readout label, std::int32_t value) {
+        beforeTheAverage = beforeTheAverage && label != Readout::AvgPwr;
+        if (beforeTheAverage)
+            display.SetCaption(label, ReadoutText(value));
+    });
+    throw int32::DivisionByZero();
+}
+
+}  // namespace
+
 void Plant::ShowReadouts()
 {
     const PlantState& s = state;
-    display_.SetCaption(Readout::Day, ReadoutText(s.DayNo));
-    display_.SetCaption(Readout::TtureA, ReadoutText(s.TempA));
-    display_.SetCaption(Readout::TtureB1, ReadoutText(s.TempB1));
-    display_.SetCaption(Readout::TTureB2, ReadoutText(s.TempB2));
-    display_.SetCaption(Readout::TtureC, ReadoutText(s.TempC));
-    display_.SetCaption(Readout::TtureD, ReadoutText(s.TempD));
-    display_.SetCaption(Readout::PwrNow, ReadoutText(s.CurPower));
-    display_.SetCaption(Readout::AvgPwr, ReadoutText(Div(s.PowerSum, s.DayNo)));
-    display_.SetCaption(Readout::ResL1, ReadoutText(s.Reserve1 / 10));
-    display_.SetCaption(Readout::ResL2, ReadoutText(s.Reserve2 / 10));
+    DayReadouts readouts{s.DayNo, s.TempA,    s.TempB1, s.TempB2,        s.TempC,
+                         s.TempD, s.CurPower, 0,        s.Reserve1 / 10, s.Reserve2 / 10};
+    if (s.DayNo == 0)
+        ShowReadoutsUpToTheAverage(display_, readouts);
+    readouts.AvgPwr = Div(s.PowerSum, s.DayNo);
+    display_.SetReadouts(readouts);
 }
 
 }  // namespace plant

@@ -37,6 +37,8 @@ constexpr std::size_t Index(Enum e)
     return static_cast<std::size_t>(e);
 }
 
+struct DayReadouts;
+
 struct Place {
     int left;
     int top;
@@ -56,6 +58,9 @@ public:
     virtual void SetPosition(ScrollBar bar, int position) = 0;
 
     virtual void SetCaption(Readout label, std::string_view text) = 0;
+    // The captions of the ten readouts a day writes, all at once. Unless a
+    // display writes them its own way, each gets SetCaption with its text.
+    virtual void SetReadouts(const DayReadouts& readouts);
     virtual void SetWarningVisible(Warning label, bool visible) = 0;
 
     // Places memDied, then shows BitBtnDied and memDied.

@@ -7,19 +7,28 @@
 
 namespace plant {
 
-// The readout text of a number: plain decimal, a minus sign when negative,
-// no leading zeros or spaces. Made in place, as ten of them go out every day.
+// The longest readout text, "-2147483648".
+inline constexpr std::size_t MaxReadoutText = 11;
+
+// Writes the readout text of a number at `at`, which has room for
+// MaxReadoutText bytes, and returns where it ends: plain decimal, a minus
+// sign when negative, no leading zeros or spaces.
+inline char* WriteReadoutText(char* at, std::int32_t value)
+{
+    return std::to_chars(at, at + MaxReadoutText, value).ptr;
+}
+
+// The readout text of a number, made in place.
 class ReadoutText {
 public:
-    explicit ReadoutText(std::int32_t value)
-        : size_(static_cast<std::size_t>(std::to_chars(text_, text_ + sizeof text_, value).ptr - text_))
+    explicit ReadoutText(std::int32_t value) : size_(static_cast<std::size_t>(WriteReadoutText(text_, value) - text_))
     {
     }
 
     operator std::string_view() const { return {text_, size_}; }
 
 private:
-    char text_[11];  // "-2147483648"
+    char text_[MaxReadoutText];
     std::size_t size_;
 };
 

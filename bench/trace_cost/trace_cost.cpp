@@ -1,11 +1,14 @@
 // plant-trace-bench: the cost of one plant-trace day beside a hand-written
-// loop doing the same arithmetic and printing the same lines. Both run as
-// whole processes on the same script, in turn, with their output to
-// /dev/null; the figure is the CPU time each used over the days it ran.
+// loop doing the same arithmetic and printing the same lines. Each runs as a
+// whole process on the same script, in turn, with its output to /dev/null;
+// the figure is the CPU time each used over the days it ran, and the ratio
+// is taken within each round, the median of those the result.
 //
-//   plant-trace-bench [PLANT_TRACE]   another plant-trace build to measure
+//   plant-trace-bench [PLANT_TRACE...]   other plant-trace builds to measure,
+//                                        side by side in the same rounds
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,12 +18,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
-constexpr double Goal = 1.5;
-constexpr int Rounds = 7;
+constexpr double Goal = 1.2;
+constexpr int Rounds = 15;
 
 // Steady running, warnings, a wreck, a new game: the lines a trace prints
 // vary in width and every kind shows up.
@@ -97,14 +101,42 @@ double Median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// Every run goes on the same one processor, the last this process may use:
+// moved between processors, one program's runs on the same script spread
+// by a third on a busy machine; held on one, by a few per cent.
+int PinToOneProcessor()
+{
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+        Fail("cannot read which processors this process may use");
+    int cpu = CPU_SETSIZE - 1;
+    while (cpu > 0 && !CPU_ISSET(cpu, &allowed))
+        --cpu;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(cpu, &one);
+    if (sched_setaffinity(0, sizeof one, &one) != 0)
+        Fail("cannot keep to one processor");
+    return cpu;
+}
+
+struct Program {
+    std::string path;
+    std::vector<double> costs;   // ns a day, one a round
+    std::vector<double> ratios;  // to the loop's in the same round
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc > 2)
-        Fail("usage: plant-trace-bench [PLANT_TRACE]");
-    const std::string trace = argc == 2 ? argv[1] : PLANT_TRACE;
-    const std::string loop = HAND_LOOP;
+    std::vector<Program> traces;
+    for (int i = 1; i < argc; ++i)
+        traces.push_back({argv[i], {}, {}});
+    if (traces.empty())
+        traces.push_back({PLANT_TRACE, {}, {}});
+    Program loop{HAND_LOOP, {}, {}};
+    const int cpu = PinToOneProcessor();
 
     char scriptPath[] = "/tmp/plant-trace-bench-XXXXXX";
     const int fd = mkstemp(scriptPath);
@@ -112,32 +144,50 @@ int main(int argc, char** argv)
     if (fd < 0 || write(fd, script.data(), script.size()) != static_cast<ssize_t>(script.size()) || close(fd) != 0)
         Fail("cannot write the script");
 
-    // The first round, not counted, also shows the two print the same bytes:
-    // otherwise the loop would not be doing the same work.
-    const Run traceCheck = RunOnce(trace, scriptPath, true);
-    const Run loopCheck = RunOnce(loop, scriptPath, true);
-    if (traceCheck.hash != loopCheck.hash || traceCheck.bytes != loopCheck.bytes) {
-        unlink(scriptPath);
-        Fail("plant-trace and the hand-written loop print different output");
+    // The first round, not counted, also shows they all print the same
+    // bytes: otherwise the loop would not be doing the same work.
+    const Run loopCheck = RunOnce(loop.path, scriptPath, true);
+    for (const Program& trace : traces) {
+        const Run traceCheck = RunOnce(trace.path, scriptPath, true);
+        if (traceCheck.hash != loopCheck.hash || traceCheck.bytes != loopCheck.bytes) {
+            unlink(scriptPath);
+            Fail(trace.path + " and the hand-written loop print different output");
+        }
     }
 
-    std::vector<double> traceCosts, loopCosts, ratios;
+    // Every other round the loop goes first, so that neither always runs on
+    // a machine the other has just warmed.
     for (int round = 0; round < Rounds; ++round) {
-        const double t = RunOnce(trace, scriptPath, false).cpuSeconds / Days * 1e9;
-        const double l = RunOnce(loop, scriptPath, false).cpuSeconds / Days * 1e9;
-        traceCosts.push_back(t);
-        loopCosts.push_back(l);
-        ratios.push_back(t / l);
+        const auto measure = [&](Program& p) {
+            p.costs.push_back(RunOnce(p.path, scriptPath, false).cpuSeconds / Days * 1e9);
+        };
+        if (round % 2)
+            measure(loop);
+        for (Program& trace : traces)
+            measure(trace);
+        if (round % 2 == 0)
+            measure(loop);
+        for (Program& trace : traces)
+            trace.ratios.push_back(trace.costs.back() / loop.costs.back());
     }
     unlink(scriptPath);
 
-    const double ratio = Median(ratios);
-    std::printf("%.0f days, %llu bytes of output, %d rounds in turn, CPU time per day (median):\n", Days,
-                static_cast<unsigned long long>(traceCheck.bytes), Rounds);
-    std::printf("  plant-trace        %6.1f ns\n", Median(traceCosts));
-    std::printf("  hand-written loop  %6.1f ns\n", Median(loopCosts));
-    std::printf("  ratio              %6.2f (rounds %.2f to %.2f)\n", ratio,
-                *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
-    std::printf("goal: at most %.1f times the loop: %s\n", Goal, ratio <= Goal ? "met" : "NOT met");
+    std::printf(
+        "%.0f days, %llu bytes of output each, %d rounds in turn on processor %d. CPU time per day\n"
+        "and ratio to the loop in the same round, medians over the rounds (lowest to highest):\n",
+        Days, static_cast<unsigned long long>(loopCheck.bytes), Rounds, cpu);
+    const auto range = [](const std::vector<double>& v) {
+        return std::make_pair(*std::min_element(v.begin(), v.end()), *std::max_element(v.begin(), v.end()));
+    };
+    const auto [loopLow, loopHigh] = range(loop.costs);
+    std::printf("  %-40s %6.1f ns (%.1f to %.1f)\n", "hand-written loop", Median(loop.costs), loopLow, loopHigh);
+    for (const Program& trace : traces) {
+        const auto [low, high] = range(trace.costs);
+        const auto [ratioLow, ratioHigh] = range(trace.ratios);
+        const double ratio = Median(trace.ratios);
+        std::printf("  %-40s %6.1f ns (%.1f to %.1f)   ratio %.2f (%.2f to %.2f), goal at most %.1f: %s\n",
+                    trace.path.c_str(), Median(trace.costs), low, high, ratio, ratioLow, ratioHigh, Goal,
+                    ratio <= Goal ? "met" : "NOT met");
+    }
     return 0;
 }

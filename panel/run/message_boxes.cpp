@@ -10,12 +10,10 @@ void MessageBoxes::Add(std::string text, MessageKind kind)
     timer_.Hold();
 }
 
-void MessageBoxes::ShowPending()
+void MessageBoxes::ShowNext()
 {
     // A modal box closes inside ShowMessage; the loop then shows the next
     // rather than nesting a box inside the one before.
-    if (showing_)
-        return;
     while (!up_ && !pending_.empty()) {
         up_ = true;
         showing_ = true;

@@ -182,6 +182,11 @@ void RunControl::PlantOutputs::SetCaption(Readout label, std::string_view text)
     run_.panel_.SetCaption(label, text);
 }
 
+void RunControl::PlantOutputs::SetReadouts(const plant::DayReadouts& readouts)
+{
+    run_.panel_.SetReadouts(readouts);
+}
+
 void RunControl::PlantOutputs::SetWarningVisible(plant::Warning label, bool visible)
 {
     run_.panel_.SetWarningVisible(label, visible);

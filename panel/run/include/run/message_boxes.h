@@ -19,8 +19,15 @@ public:
 
     void Add(std::string text, MessageKind kind);
 
-    // Shows the next box unless one is up already.
-    void ShowPending();
+    // Shows the next box unless one is up already. Inline for the common
+    // case, a handler that left no box and the timer free: every day ends
+    // here.
+    void ShowPending()
+    {
+        if (showing_ || (pending_.empty() && !up_ && !timer_.Held()))
+            return;
+        ShowNext();
+    }
 
     // The player closed the box that is up.
     void Closed();
@@ -28,6 +35,8 @@ public:
     bool Up() const { return up_; }
 
 private:
+    void ShowNext();
+
     struct Box {
         std::string text;
         MessageKind kind;

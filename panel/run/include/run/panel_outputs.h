@@ -26,6 +26,9 @@ public:
     virtual void SetPosition(plant::ScrollBar bar, int position) = 0;
 
     virtual void SetCaption(plant::Readout label, std::string_view text) = 0;
+    // The captions of the ten readouts a day writes, all at once. Unless a
+    // front end writes them its own way, each gets SetCaption with its text.
+    virtual void SetReadouts(const plant::DayReadouts& readouts);
     virtual void SetFontColour(plant::Readout label, FontColour colour) = 0;
     virtual void ShowReadout(plant::Readout label) = 0;
     virtual void SetWarningVisible(plant::Warning label, bool visible) = 0;

@@ -73,6 +73,7 @@ private:
         int Position(plant::ScrollBar bar) const override;
         void SetPosition(plant::ScrollBar bar, int position) override;
         void SetCaption(plant::Readout label, std::string_view text) override;
+        void SetReadouts(const plant::DayReadouts& readouts) override;
         void SetWarningVisible(plant::Warning label, bool visible) override;
         void ShowWreckNotice(const plant::Place& memDied) override;
         void SetTimer1Enabled(bool enabled) override;

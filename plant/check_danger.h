@@ -1,0 +1,40 @@
+#pragma once
+
+#include "plant.h"
+
+namespace plant {
+
+namespace danger {
+
+struct Kind {
+    Warning warning;
+    bool drainsLoop1;
+    bool drainsLoop2;
+};
+
+// Kinds 1 to 4: reactor, heat exchanger (in both loops), power, cooling tower.
+inline constexpr Kind Kinds[] = {
+    {Warning::TxtWrnA, true, false},
+    {Warning::TxtWrnB, true, true},
+    {Warning::TxtWrnC, false, true},
+    {Warning::TxtWrnD, false, true},
+};
+
+}  // namespace danger
+
+// Inline: the tick checks four stations a day, and each call folds its kind
+// away.
+inline void Plant::CheckDanger(int kind, std::int32_t value, std::int32_t limit)
+{
+    const danger::Kind& k = danger::Kinds[kind - 1];
+    const bool danger = value > limit;
+    if (danger) {
+        if (k.drainsLoop1)
+            state.Reserve1 = SubToZero(state.Reserve1, Drain);
+        if (k.drainsLoop2)
+            state.Reserve2 = SubToZero(state.Reserve2, Drain);
+    }
+    display_.SetWarningVisible(k.warning, danger);
+}
+
+}  // namespace plant

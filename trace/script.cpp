@@ -1,0 +1,89 @@
+#include "script.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+
+#include "wait.h"
+
+namespace trace {
+
+namespace {
+
+constexpr const char* ExpectedForms = "expected 'ROD P1 P2 [DAYS]' or 'new'";
+
+long Number(std::string_view word, const char* name, long max)
+{
+    // Digits only: from_chars alone would also take a minus sign, even on "-0".
+    if (!std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        throw BadLine{std::string(name) + " " + Quote(word) + " is not a whole number from 0 to " +
+                      std::to_string(max)};
+    long value = 0;
+    const auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc{} || value > max)
+        throw BadLine{std::string(name) + " " + Quote(word) + " is outside 0 to " + std::to_string(max)};
+    return value;
+}
+
+}  // namespace
+
+std::size_t ReadInput(char* buffer, std::size_t size)
+{
+    for (;;) {
+        const ssize_t n = read(STDIN_FILENO, buffer, size);
+        if (n >= 0)
+            return static_cast<std::size_t>(n);
+        if (errno == EAGAIN || errno == EWOULDBLOCK)
+            Await(STDIN_FILENO, POLLIN);
+        else if (errno != EINTR)
+            throw ReadError{std::string("cannot read standard input: ") + std::strerror(errno)};
+    }
+}
+
+std::string Quote(std::string_view word)
+{
+    constexpr std::size_t Most = 32;
+    std::string text = "'";
+    for (const char c : word.substr(0, Most)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\') {
+            text += "\\\\";
+        } else if (byte >= 0x20 && byte < 0x7f) {
+            text += c;
+        } else {
+            text += "\\x";
+            text += "0123456789abcdef"[byte >> 4];
+            text += "0123456789abcdef"[byte & 15];
+        }
+    }
+    if (word.size() > Most)
+        text += "...";
+    return text + "'";
+}
+
+Command ParseLine(const Words& words)
+{
+    if (words.word[0] == "new") {
+        if (words.count > 1)
+            throw BadLine{"'new' takes nothing after it"};
+        return Command{.newGame = true};
+    }
+    if (words.count < 3)
+        throw BadLine{ExpectedForms};
+    Command command;
+    command.rods = static_cast<int>(Number(words.word[0], "ROD", 100));
+    command.pump1 = static_cast<int>(Number(words.word[1], "P1", 100));
+    command.pump2 = static_cast<int>(Number(words.word[2], "P2", 100));
+    command.days = words.count == 4 ? Number(words.word[3], "DAYS", MaxDays) : 1;
+    return command;
+}
+
+void LineSplitter::TooLong() { throw BadLine{"longer than " + std::to_string(MaxLineBytes) + " bytes"}; }
+
+void LineSplitter::TooManyWords() { throw BadLine{ExpectedForms}; }
+
+}  // namespace trace

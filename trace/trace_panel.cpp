@@ -1,0 +1,153 @@
+#include "trace_panel.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "readout_text.h"
+
+namespace trace {
+
+namespace {
+
+using plant::Index;
+using plant::Readout;
+using plant::ScrollBar;
+
+// Copies size bytes, at most 16, in a few fixed-size moves: the call of a
+// general memcpy costs more than such short copies themselves.
+void CopyShort(char* to, const char* from, std::size_t size)
+{
+    if (size >= 8) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + size - 8, from + size - 8, 8);
+    } else if (size >= 4) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + size - 4, from + size - 4, 4);
+    } else if (size > 0) {
+        to[0] = from[0];
+        to[size / 2] = from[size / 2];
+        to[size - 1] = from[size - 1];
+    }
+}
+
+}  // namespace
+
+TracePanel::TracePanel(Output& out) : out_(out)
+{
+    for (auto& slot : captions_)
+        slot.fill(' ');
+    captionSizes_.fill(1);
+    run_.FormCreate();
+    run_.BitBtn1Click();
+}
+
+void TracePanel::Run(const Command& command)
+{
+    if (command.newGame) {
+        // The wreck notice's OK button.
+        run_.BitBtnDiedClick();
+        return;
+    }
+    // The scroll bars show each setting upside down.
+    SetPosition(ScrollBar::Rods, 100 - command.rods);
+    SetPosition(ScrollBar::Pump1, 100 - command.pump1);
+    SetPosition(ScrollBar::Pump2, 100 - command.pump2);
+    for (long day = 0; day < command.days; ++day)
+        RunDay();
+}
+
+void TracePanel::RunDay()
+{
+    // Reserved first: a write that fails stops the program outside the day.
+    line_ = out_.Reserve(LongestLine);
+    readoutsEnd_ = nullptr;
+    run_.Timer1Timer();
+
+    char* at = readoutsEnd_;
+    if (at == nullptr) {
+        // Each slot goes over whole, then the cursor steps past its text.
+        CatchUpCaptions();
+        at = line_;
+        for (std::size_t i = 0; i < LineReadouts; ++i) {
+            std::memcpy(at, captions_[i].data(), Slot);
+            at += captionSizes_[i];
+        }
+    }
+    std::memcpy(at, lineEnd_.data(), lineEnd_.size());
+    out_.Commit(at + lineEnd_.size() - 1);
+
+    if (!messages_.empty()) {
+        out_.Write(messages_);
+        messages_.clear();
+    }
+    // A window shows such an error in a box of its own and goes on.
+    if (!errors_.empty()) {
+        out_.Write(errors_);
+        errors_.clear();
+    }
+}
+
+void TracePanel::SetReadouts(const plant::DayReadouts& readouts)
+{
+    char* at = line_;
+    plant::ForEachReadout(readouts, [&at](Readout, std::int32_t value) {
+        at = plant::WriteReadoutText(at, value);
+        *at++ = ' ';
+    });
+    readoutsEnd_ = at;
+    last_ = readouts;
+    captionsBehind_ = true;
+}
+
+void TracePanel::SetCaption(Readout label, std::string_view text)
+{
+    const std::size_t i = Index(label);
+    if (i >= LineReadouts)
+        return;
+    CatchUpCaptions();
+    // From now on the day's line shows the captions.
+    readoutsEnd_ = nullptr;
+    const std::size_t size = std::min(text.size(), Slot - 1);
+    char* slot = captions_[i].data();
+    CopyShort(slot, text.data(), size);
+    slot[size] = ' ';
+    captionSizes_[i] = static_cast<unsigned char>(size + 1);
+}
+
+void TracePanel::CatchUpCaptions()
+{
+    if (!captionsBehind_)
+        return;
+    captionsBehind_ = false;
+    plant::ForEachReadout(last_,
+                          [this](Readout label, std::int32_t value) { SetCaption(label, plant::ReadoutText(value)); });
+}
+
+int TracePanel::Position(ScrollBar bar) const { return bars_.Position(bar); }
+
+void TracePanel::SetPosition(ScrollBar bar, int position)
+{
+    if (bars_.Set(bar, position))
+        run_.Change(bar);
+}
+
+void TracePanel::SetWarningVisible(plant::Warning label, bool visible)
+{
+    lineEnd_[Index(label)] = visible ? '1' : '0';
+}
+
+void TracePanel::ShowWreckNotice(const plant::Place&) { lineEnd_[WreckMark] = 'W'; }
+
+void TracePanel::HideWreckNotice() { lineEnd_[WreckMark] = '-'; }
+
+// Closed at once, as a player's OK would.
+void TracePanel::ShowMessage(const std::string& text, run::MessageKind kind)
+{
+    std::string& to = kind == run::MessageKind::Error ? errors_ : messages_;
+    to += kind == run::MessageKind::Error ? "error: " : "message: ";
+    to += text;
+    to += '\n';
+    run_.MessageClosed();
+}
+
+}  // namespace trace

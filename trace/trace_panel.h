@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "day_readouts.h"
+#include "display_outputs.h"
+#include "output.h"
+#include "run/day_timer.h"
+#include "run/panel_outputs.h"
+#include "run/run_control.h"
+#include "scroll_bars.h"
+#include "script.h"
+
+namespace trace {
+
+// Plays the game through the run control and is its panel; each day ends in
+// the panel's line on the output. A day's readouts go straight into that
+// line. The captions a window would show are made only for a day that writes
+// readouts one by one.
+class TracePanel : private run::PanelOutputs {
+public:
+    explicit TracePanel(Output& out);
+
+    void Run(const Command& command);
+
+    plant::Plant& Plant() { return run_.Plant(); }
+
+private:
+    // Days run when a line asks for them, whatever a window's timer would do.
+    class NoClock : public run::Clock {
+    public:
+        void Start(int) override {}
+        void Stop() override {}
+    };
+
+    // A caption as the line shows it, with the space after it. The plant
+    // writes numbers only, the widest "-2147483648".
+    static constexpr std::size_t Slot = 16;
+    // The readouts a day writes come first among them, Day to ResL2.
+    static constexpr std::size_t LineReadouts = static_cast<std::size_t>(plant::Readout::ResL2) + 1;
+    static constexpr std::size_t LongestLine = LineReadouts * Slot + 8;
+    static constexpr std::size_t WreckMark = 5;  // in lineEnd_
+
+    void RunDay();
+    // Brings captions_ up to the last readouts written at once.
+    void CatchUpCaptions();
+
+    int Position(plant::ScrollBar bar) const override;
+    void SetPosition(plant::ScrollBar bar, int position) override;
+    void SetCaption(plant::Readout label, std::string_view text) override;
+    void SetReadouts(const plant::DayReadouts& readouts) override;
+    void SetWarningVisible(plant::Warning label, bool visible) override;
+    void ShowWreckNotice(const plant::Place&) override;
+    void HideWreckNotice() override;
+    void ShowMessage(const std::string& text, run::MessageKind kind) override;
+    // The rest of the window is not part of the line.
+    void SetFontColour(plant::Readout, run::FontColour) override {}
+    void ShowReadout(plant::Readout) override {}
+    void PlaceAbout(const plant::Place&) override {}
+    void SetAboutVisible(bool) override {}
+    void SetBanner(const std::string&) override {}
+    void SetWindowCaption(const std::string&) override {}
+    void CentreWindow() override {}
+    void Close() override {}
+
+    Output& out_;
+    // The day's line in the output, reserved before the day runs and
+    // committed after it: where it starts, and where the readouts written at
+    // once end (null until they are).
+    char* line_ = nullptr;
+    char* readoutsEnd_ = nullptr;
+    plant::DayReadouts last_{};                                  // the readouts last written at once
+    bool captionsBehind_ = false;                                // captions_ do not show last_ yet
+    std::array<std::array<char, Slot>, LineReadouts> captions_;  // each empty at first
+    std::array<unsigned char, LineReadouts> captionSizes_;
+    plant::ScrollBarPositions bars_;
+    std::array<char, 8> lineEnd_{'0', '0', '0', '0', ' ', '-', '\n'};  // the warnings and the wreck notice
+    std::string messages_;  // the boxes shown since the last line, as printed
+    std::string errors_;
+    NoClock clock_;
+    run::RunControl run_{*this, clock_};
+};
+
+}  // namespace trace
