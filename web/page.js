@@ -28,18 +28,18 @@ var Page = (function () {
   var thumbTop = function (position) { return Arrow + Math.round(Travel * position / 100); };
 
   // The window is scaled as one piece to fit the page, never enlarged. On a
-  // touch screen its menu bar grows to 44 pixels once scaled, and the scale
-  // leaves room for that.
+  // touch screen its menu bar grows to 46 pixels once scaled (a finger's 44
+  // and a little to spare), and the scale leaves room for that.
   var touchScreen = matchMedia('(pointer: coarse)');
   var root = document.documentElement;
   function fit() {
     var touch = touchScreen.matches;
-    var scale = Math.min(1, root.clientWidth / 509, touch ? (root.clientHeight - 44) / 422 : root.clientHeight / 442);
+    var scale = Math.min(1, root.clientWidth / 509, touch ? (root.clientHeight - 46) / 422 : root.clientHeight / 442);
     // Rounded down, so that the scaled window is never a fraction too big.
     scale = Math.max(Math.floor(scale * 10000) / 10000, 0.01);
     root.classList.toggle('touch', touch);
     root.style.setProperty('--scale', scale);
-    root.style.setProperty('--menu-extra', touch ? 44 / scale - 20 + 'px' : '0px');
+    root.style.setProperty('--menu-extra', touch ? 46 / scale - 20 + 'px' : '0px');
   }
   fit();
   addEventListener('resize', fit);
@@ -64,11 +64,11 @@ var Page = (function () {
   }
 
   var drawing = {
-    // A readout's layout text is hidden from screen readers until the game
-    // first writes it.
+    // A readout's text follows its name, and is hidden from screen readers
+    // until the game first writes it.
     caption: function (id, text) {
       var element = byId(id);
-      element.textContent = text;
+      element.lastChild.nodeValue = text;
       element.removeAttribute('aria-hidden');
     },
     memo: function (id, text) { byId(id).value = text; },
@@ -321,7 +321,8 @@ var Page = (function () {
     manifest.href = 'manifest.webmanifest';
     document.head.appendChild(manifest);
     if (navigator.serviceWorker) {
-      addEventListener('load', function () { navigator.serviceWorker.register('sw.js'); });
+      // A worker that cannot be registered costs only the play offline.
+      addEventListener('load', function () { navigator.serviceWorker.register('sw.js').catch(function () {}); });
     }
   }
 

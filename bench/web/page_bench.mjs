@@ -39,7 +39,7 @@ function watch() {
   document.addEventListener('DOMContentLoaded', () => {
     const day = document.getElementById('Day');
     if (!day) return;
-    new MutationObserver(() => window.bench.days.push({ day: Number(day.textContent), t: performance.now() }))
+    new MutationObserver(() => window.bench.days.push({ day: Number(day.lastChild.nodeValue), t: performance.now() }))
       .observe(day, { childList: true, characterData: true, subtree: true });
   });
   new MutationObserver(() => {
