@@ -258,7 +258,9 @@ var Page = (function () {
       if (steps) move(position() + steps);
     }, { passive: false });
 
+    // Where the thumb was taken, from its top.
     var grab = null;
+    var drag = function (event) { move(Math.round((barY(event) - grab - Arrow) * 100 / Travel)); };
     var pressed = null;
     var press = function (part) {
       pressed = bar.querySelector(part);
@@ -297,7 +299,6 @@ var Page = (function () {
         grab = y - thumb;
       }
     });
-    var drag = function (event) { move(Math.round((barY(event) - grab - Arrow) * 100 / Travel)); };
     bar.addEventListener('pointermove', function (event) {
       if (grab !== null) drag(event);
     });

@@ -144,9 +144,9 @@ async function setBar(id, setting) {
   }
 }
 
-async function audit(state) {
-  await page.evaluate(axeSource);
-  const violations = await page.evaluate(async () => (await window.axe.run()).violations.map(
+async function audit(state, on = page) {
+  await on.evaluate(axeSource);
+  const violations = await on.evaluate(async () => (await window.axe.run()).violations.map(
     (v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`));
   assert.deepEqual(violations, [], `accessibility violations ${state}`);
 }
@@ -806,6 +806,7 @@ test('on touch screens a whole game is played by taps and drags, everything on t
     assert.equal(await dayOn(), paused, `${size}: a day passed after Pause`);
     for (const id of Bars) await drag(id, 100);
     await assertFitsAndTappable(phone, [...MenuItems, ...Bars], `${size}, playing`);
+    await audit(`on a ${size} touch screen`, phone);
     // Each tap on Single Step is one day, never two, until the plant is wrecked.
     let taps = 0;
     while (await phone.$eval('#memDied', (e) => e.hidden) && taps < 200) {
