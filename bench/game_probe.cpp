@@ -24,7 +24,7 @@ void Idle(TKRN05f1& form, double seconds)
     const double pausedFrom = probe::CpuMs();
     QTimer::singleShot(static_cast<int>(seconds * 1000), [&form, seconds, pausedFrom] {
         probe::Print("paused_cpu_ms", probe::CpuMs() - pausedFrom);
-        form.ResumeClick();
+        form.Run().ResumeClick();
         const double runningFrom = probe::CpuMs();
         QTimer::singleShot(static_cast<int>(seconds * 1000), [runningFrom] {
             probe::Print("running_cpu_ms", probe::CpuMs() - runningFrom);
@@ -47,8 +47,8 @@ int main(int argc, char** argv)
 
     if (mode == "idle") {
         // The board as a player leaves it: About closed, days paused.
-        form.BitBtn1Click();
-        form.Pause1Click();
+        form.Run().BitBtn1Click();
+        form.Run().Pause1Click();
     }
     probe::AfterFirstFrame(&form, [&] {
         if (mode == "first-frame") {

@@ -85,9 +85,9 @@ void Play(TKRN05f1& form, BoxCloser& boxes, double seconds)
 {
     // Single Step, then New and the About OK: the days follow each other as
     // fast as the 1 ms timer allows.
-    form.SingleStep1Click();
-    form.mNewClick();
-    form.BitBtn1Click();
+    form.Run().SingleStep1Click();
+    form.Run().mNewClick();
+    form.Run().BitBtn1Click();
     form.Rods->setValue(60);
     form.Pump1->setValue(10);
     form.Pump2->setValue(10);

@@ -2,10 +2,20 @@
 #include "KRN05u1.h"
 #include "app_icon.h"
 #include "application.h"
+#include "command_line.h"
 
 int main(int argc, char** argv)
 {
-    Application application(argc, argv);
+    CommandLine line = ReadCommandLine(argc, argv, KELVARA_VERSION);
+    if (line.exitStatus)
+        return *line.exitStatus;
+    // Qt keeps the argument list for the application's whole life.
+    std::vector<char*> qtArgv;
+    for (std::string& word : line.qtArguments)
+        qtArgv.push_back(word.data());
+    int qtArgc = static_cast<int>(qtArgv.size());
+    qtArgv.push_back(nullptr);
+    Application application(qtArgc, qtArgv.data());
     Application::setWindowIcon(AppIcon());
     TKRN05f1 form;
     form.show();

@@ -6,20 +6,23 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include "auto_size_label.h"
 #include "bevel_panel.h"
 #include "control_scroll_bar.h"
-#include "run/day_timer.h"
+
 #include "memo.h"
 #include "ok_button.h"
-#include "run/panel_outputs.h"
 #include "plant.h"
 #include "qt_clock.h"
+#include "run/board_layout.h"
+#include "run/day_timer.h"
+#include "run/panel_outputs.h"
 #include "run/run_control.h"
 
 // The game's one window. The run control owns the plant and the rules; the
 // form draws what they show on controls of the same names and forwards each
-// control's event to the handler of the same name.
+// control's event to the run control's handler of the same name.
 class TKRN05f1 : public QMainWindow, public run::PanelOutputs {
 public:
     // Stores itself in KRN05f1 before FormCreate runs.
@@ -31,22 +34,8 @@ public:
     QtClock& DayClock() { return clock_; }
 
     // The board under the menu bar, where every control is placed.
-    static constexpr int ClientWidth = 507;
-    static constexpr int ClientHeight = 419;
-
-    // Handlers.
-    void FormCreate();
-    void Timer1Timer();
-    void Pump1Change();
-    void Pump2Change();
-    void Quit1Click();
-    void mNewClick();
-    void Pause1Click();
-    void ResumeClick();
-    void SingleStep1Click();
-    void mAboutClick();
-    void BitBtn1Click();
-    void BitBtnDiedClick();
+    static constexpr int ClientWidth = run::layout::BoardWidth;
+    static constexpr int ClientHeight = run::layout::BoardHeight;
 
     // run::PanelOutputs
     int Position(plant::ScrollBar bar) const override;
@@ -128,8 +117,13 @@ protected:
 private:
     void CreateBoard();
     void CreateMenu();
+    template <typename Widget>
+    Widget* Built(std::string_view name) const;
     ControlScrollBar* Bar(plant::ScrollBar bar) const;
     AutoSizeLabel* ReadoutLabel(plant::Readout label) const;
+
+    // Each control of the layout, in its order.
+    std::array<QWidget*, run::layout::ControlCount> controls_{};
 
     QtClock clock_;
     run::RunControl run_{*this, clock_};

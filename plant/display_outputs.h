@@ -30,6 +30,13 @@ inline constexpr std::size_t ScrollBarCount = static_cast<std::size_t>(ScrollBar
 inline constexpr std::size_t ReadoutCount = static_cast<std::size_t>(Readout::P2V) + 1;
 inline constexpr std::size_t WarningCount = static_cast<std::size_t>(Warning::TxtWrnD) + 1;
 
+// Where a bar, readout or warning stands in a table indexed by them.
+template <typename Enum>
+constexpr std::size_t Index(Enum e)
+{
+    return static_cast<std::size_t>(e);
+}
+
 struct Place {
     int left;
     int top;

@@ -24,6 +24,7 @@
 #include "display_outputs.h"
 #include "run/panel_outputs.h"
 #include "run/run_control.h"
+#include "scroll_bars.h"
 
 namespace {
 
@@ -46,7 +47,10 @@ constexpr std::string_view Usage =
     "  # ...             a comment; empty lines are skipped too\n"
     "\n"
     "A line holds at most 4 words and 4096 bytes. Exit status: 0 at the end of\n"
-    "the input, 2 for a bad line or argument, 1 when reading or writing fails.\n";
+    "the input, 2 for a bad line or argument, 1 when reading or writing fails.\n"
+    "\n"
+    "  --help     print this text\n"
+    "  --version  print the version\n";
 
 // ---- Standard input, output and error, through the system calls ----
 
@@ -260,22 +264,11 @@ private:
     static constexpr std::size_t LongestLine = std::size(LineReadouts) * Slot + 8;
     static constexpr std::size_t WreckMark = 5;  // in lineEnd_
 
-    template <typename Enum>
-    static std::size_t Index(Enum e)
-    {
-        return static_cast<std::size_t>(e);
-    }
-
-    int Position(ScrollBar bar) const override { return positions_[Index(bar)]; }
+    int Position(ScrollBar bar) const override { return bars_.Position(bar); }
     void SetPosition(ScrollBar bar, int position) override
     {
-        if (positions_[Index(bar)] == position)
-            return;
-        positions_[Index(bar)] = position;
-        if (bar == ScrollBar::Pump1)
-            run_.Pump1Change();
-        else if (bar == ScrollBar::Pump2)
-            run_.Pump2Change();
+        if (bars_.Set(bar, position))
+            run_.Change(bar);
     }
     void SetCaption(Readout label, std::string_view text) override
     {
@@ -307,7 +300,7 @@ private:
     void CentreWindow() override {}
     void Close() override {}
 
-    std::array<int, plant::ScrollBarCount> positions_{100, 100, 100};
+    plant::ScrollBarPositions bars_;
     std::array<std::array<char, Slot>, plant::ReadoutCount> captions_;  // each empty at first
     std::array<unsigned char, plant::ReadoutCount> captionSizes_;
     std::array<char, 8> lineEnd_{'0', '0', '0', '0', ' ', '-', '\n'};  // the warnings and the wreck notice
@@ -503,11 +496,17 @@ int main(int argc, char** argv)
             out.Flush();
             return 0;
         }
+        if (argc == 2 && std::string_view(argv[1]) == "--version") {
+            out.Write("plant-trace " KELVARA_VERSION "\n");
+            out.Flush();
+            return 0;
+        }
         if (argc > 1) {
-            const char* extra = std::string_view(argv[1]) == "--help" ? argv[2] : argv[1];
+            const std::string_view first(argv[1]);
+            const char* extra = first == "--help" || first == "--version" ? argv[2] : argv[1];
             Complain("plant-trace: unexpected argument " + Quote(extra) +
                      ": the script comes on standard input\n"
-                     "usage: plant-trace < SCRIPT, or plant-trace --help\n");
+                     "usage: plant-trace < SCRIPT, plant-trace --help or plant-trace --version\n");
             return 2;
         }
         return Trace(out);

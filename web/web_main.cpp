@@ -5,7 +5,7 @@
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
-#include "run/memo_texts.h"
+#include "run/board_layout.h"
 #include "run/run_control.h"
 #include "web_panel.h"
 
@@ -31,11 +31,12 @@ EMSCRIPTEN_KEEPALIVE void BitBtn1Click() { game.BitBtn1Click(); }
 EMSCRIPTEN_KEEPALIVE void BitBtnDiedClick() { game.BitBtnDiedClick(); }
 EMSCRIPTEN_KEEPALIVE void MessageClosed() { game.MessageClosed(); }
 
-// bar: 0 Pump1, 1 Pump2, 2 Rods. A bar behind a box stays where it is.
+// bar: 0 Pump1, 1 Pump2, 2 Rods. A bar behind a box stays where it is;
+// one moved past its end stops there.
 EMSCRIPTEN_KEEPALIVE void Move(int bar, int position)
 {
     if (!game.MessageUp())
-        panel.Move(static_cast<plant::ScrollBar>(bar), position);
+        panel.SetPosition(static_cast<plant::ScrollBar>(bar), position);
 }
 
 // Enter that no button took: clicks the visible OK button. False if none.
@@ -58,8 +59,9 @@ EMSCRIPTEN_KEEPALIVE bool Enter()
 
 int main()
 {
-    PageMemo("memAbout", AboutText.c_str());
-    PageMemo("memDied", WreckText.c_str());
+    for (const run::layout::Control& control : run::layout::Controls)
+        if (control.kind == run::layout::Kind::Memo)
+            PageMemo(control.name, control.text);
     panel.DrawBars();
     panel.run = &game;
     game.FormCreate();

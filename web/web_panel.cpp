@@ -1,10 +1,9 @@
 #include "web_panel.h"
 
-#include <algorithm>
-#include <cstddef>
-
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
+
+#include "run/board_layout.h"
 
 namespace {
 
@@ -23,16 +22,11 @@ EM_JS(void, PageEnd, (), { Page.end(); });
 EM_JS(void, PageStartClock, (int interval), { Page.startClock(interval); });
 EM_JS(void, PageStopClock, (), { Page.stopClock(); });
 
-template <typename Enum>
-std::size_t Index(Enum e)
-{
-    return static_cast<std::size_t>(e);
-}
+using plant::Index;
 
-const char* const BarNames[] = {"Pump1", "Pump2", "Rods"};
-const char* const ReadoutNames[] = {"Day",    "TtureA", "TtureB1", "TTureB2", "TtureC", "TtureD",
-                                    "PwrNow", "AvgPwr", "ResL1",   "ResL2",   "P1V",    "P2V"};
-const char* const WarningNames[] = {"TxtWrnA", "TxtWrnB", "TxtWrnC", "TxtWrnD"};
+using run::layout::BarControls;
+using run::layout::ReadoutControls;
+using run::layout::WarningControls;
 
 void Place(const char* id, const plant::Place& place)
 {
@@ -41,43 +35,39 @@ void Place(const char* id, const plant::Place& place)
 
 }  // namespace
 
-void WebPanel::Move(plant::ScrollBar bar, int position) { SetPosition(bar, std::clamp(position, 0, 100)); }
-
 void WebPanel::DrawBars() const
 {
-    for (std::size_t bar = 0; bar < positions_.size(); ++bar)
-        PageThumb(BarNames[bar], positions_[bar]);
+    for (const plant::ScrollBar bar : {plant::ScrollBar::Pump1, plant::ScrollBar::Pump2, plant::ScrollBar::Rods})
+        PageThumb(BarControls[Index(bar)], bars_.Position(bar));
 }
 
-int WebPanel::Position(plant::ScrollBar bar) const { return positions_[Index(bar)]; }
+int WebPanel::Position(plant::ScrollBar bar) const { return bars_.Position(bar); }
 
 void WebPanel::SetPosition(plant::ScrollBar bar, int position)
 {
-    if (positions_[Index(bar)] == position)
+    if (!bars_.Set(bar, position))
         return;
-    positions_[Index(bar)] = position;
-    PageThumb(BarNames[Index(bar)], position);
-    if (!run)
-        return;
-    if (bar == plant::ScrollBar::Pump1)
-        run->Pump1Change();
-    else if (bar == plant::ScrollBar::Pump2)
-        run->Pump2Change();
+    PageThumb(BarControls[Index(bar)], bars_.Position(bar));
+    if (run)
+        run->Change(bar);
 }
 
 void WebPanel::SetCaption(plant::Readout label, std::string_view text)
 {
-    PageCaption(ReadoutNames[Index(label)], text.data(), static_cast<int>(text.size()));
+    PageCaption(ReadoutControls[Index(label)], text.data(), static_cast<int>(text.size()));
 }
 
 void WebPanel::SetFontColour(plant::Readout label, run::FontColour colour)
 {
-    PageYellow(ReadoutNames[Index(label)], colour == run::FontColour::clYellow);
+    PageYellow(ReadoutControls[Index(label)], colour == run::FontColour::clYellow);
 }
 
-void WebPanel::ShowReadout(plant::Readout label) { PageShow(ReadoutNames[Index(label)], true); }
+void WebPanel::ShowReadout(plant::Readout label) { PageShow(ReadoutControls[Index(label)], true); }
 
-void WebPanel::SetWarningVisible(plant::Warning label, bool visible) { PageShow(WarningNames[Index(label)], visible); }
+void WebPanel::SetWarningVisible(plant::Warning label, bool visible)
+{
+    PageShow(WarningControls[Index(label)], visible);
+}
 
 void WebPanel::PlaceAbout(const plant::Place& memAbout) { Place("memAbout", memAbout); }
 

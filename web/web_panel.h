@@ -1,13 +1,13 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
-#include "run/day_timer.h"
 #include "display_outputs.h"
+#include "run/day_timer.h"
 #include "run/panel_outputs.h"
 #include "run/run_control.h"
+#include "scroll_bars.h"
 
 // The board on the page: every output lands on the page element of the
 // control's name, drawn by the page script (page.js), and the day timer runs
@@ -18,8 +18,6 @@ public:
     // Where the pumps' change events go.
     run::RunControl* run = nullptr;
 
-    // The player moved a bar to this position (clamped to 0 to 100).
-    void Move(plant::ScrollBar bar, int position);
     // The page starts with no bar drawn.
     void DrawBars() const;
 
@@ -43,6 +41,5 @@ public:
     void Stop() override;
 
 private:
-    // The layout's starting position: thumb at the bottom.
-    std::array<int, plant::ScrollBarCount> positions_{100, 100, 100};
+    plant::ScrollBarPositions bars_;
 };

@@ -20,7 +20,7 @@ import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { pathToFileURL } from 'node:url';
-import { launch } from '../../tools/chromium.mjs';
+import { launch } from '../../tests/web/chromium.mjs';
 
 const webFolder = path.resolve(process.argv[2] ?? 'build-web/web');
 const Rounds = 40;

@@ -3,47 +3,15 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QEvent>
-#include <QHash>
 #include <QMenuBar>
-#include <QPointer>
 #include <QTimer>
 
 #include "accessible_controls.h"
+#include "declarations.h"
 
 namespace accessibility {
 
 namespace {
-
-struct Related {
-    QPointer<QWidget> other;
-    QAccessible::Relation relation;  // what `other` is to the widget
-};
-
-// What the board declares about its controls, kept apart from the
-// interfaces because Qt makes those while the controls are still being built.
-struct Declared {
-    QList<Related> relations;
-    bool notice = false;
-};
-
-QHash<const QObject*, Declared>& Declarations()
-{
-    static QHash<const QObject*, Declared> declarations;
-    return declarations;
-}
-
-Declared& DeclarationsOf(QWidget* widget)
-{
-    auto& all = Declarations();
-    if (!all.contains(widget))
-        QObject::connect(widget, &QObject::destroyed, [](QObject* gone) { Declarations().remove(gone); });
-    return all[widget];
-}
-
-void Relate(QWidget* widget, QWidget* other, QAccessible::Relation relation)
-{
-    DeclarationsOf(widget).relations.append({other, relation});
-}
 
 void Send(QWidget* widget, QAccessible::Event type)
 {
@@ -83,24 +51,6 @@ void ShowsSetting(QWidget* readout, QWidget* bar)
 {
     Relate(readout, bar, QAccessible::Controller);
     Relate(bar, readout, QAccessible::Controlled);
-}
-
-void MakeNotice(QWidget* notice) { DeclarationsOf(notice).notice = true; }
-
-bool IsNotice(const QWidget* widget)
-{
-    const auto found = Declarations().constFind(widget);
-    return found != Declarations().cend() && found->notice;
-}
-
-QList<QPair<QAccessibleInterface*, QAccessible::Relation>> DeclaredRelations(const QWidget* widget,
-                                                                             QAccessible::Relation match)
-{
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> found;
-    for (const Related& related : Declarations().value(widget).relations)
-        if (related.other && (related.relation & match))
-            found.append({QAccessible::queryAccessibleInterface(related.other), related.relation});
-    return found;
 }
 
 void SetNoticeVisible(QWidget* notice, bool visible)

@@ -26,11 +26,6 @@ void Labels(QWidget* label, std::initializer_list<QWidget*> labelled);
 // `readout` shows the setting of `bar` (controller-for and controlled-by).
 void ShowsSetting(QWidget* readout, QWidget* bar);
 
-// A control that comes and goes and is announced each time it appears: its
-// name and description are read out, so the description says what to do.
-void MakeNotice(QWidget* notice);
-bool IsNotice(const QWidget* widget);
-
 // Shows or hides a notice, announcing it when it appears.
 void SetNoticeVisible(QWidget* notice, bool visible);
 

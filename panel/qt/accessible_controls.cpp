@@ -5,10 +5,10 @@
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 
-#include "accessibility.h"
 #include "auto_size_label.h"
 #include "bevel_panel.h"
 #include "control_scroll_bar.h"
+#include "declarations.h"
 #include "memo.h"
 
 namespace accessibility {

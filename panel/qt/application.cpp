@@ -74,7 +74,8 @@ Application::Application(int& argc, char** argv) : QApplication(HoldingMessagesB
     // The default for every window, Qt's own popups included; setting it also
     // drops the palettes a desktop theme gives kinds of widget.
     setPalette(BoardPalette());
-    setDesktopFileName(QString::fromLatin1(DesktopFileName));
+    // The installed desktop entry's name: the window's app id under Wayland.
+    setDesktopFileName(QStringLiteral(KELVARA_APP_ID));
     installNativeEventFilter(&destroyedWindowWatch_);
     accessibility::InstallInterfaces();
 }

@@ -6,10 +6,6 @@
 inline constexpr const char* NoDisplayMessage =
     "no display: Kelvara needs a graphical session (X11 or Wayland) and could not connect to one";
 
-// The name of the installed desktop entry, without ".desktop" (see
-// desktop/CMakeLists.txt): the window's app id under Wayland.
-inline constexpr const char* DesktopFileName = "org.kelvara.Kelvara";
-
 // A window of the game's that another X client destroys, leaving the
 // connection open, ends the program, as the X server cutting the connection
 // does; Qt alone would run on with no window.

@@ -75,6 +75,15 @@ void RunControl::Pump2Change()
     Handle([this] { PumpChange(ScrollBar::Pump2, Readout::P2V); });
 }
 
+void RunControl::Change(ScrollBar bar)
+{
+    switch (bar) {
+    case ScrollBar::Pump1: Pump1Change(); break;
+    case ScrollBar::Pump2: Pump2Change(); break;
+    case ScrollBar::Rods: break;
+    }
+}
+
 void RunControl::PumpChange(ScrollBar pump, Readout readout)
 {
     const std::uint8_t speed = plant::ToByte(plant::Setting(plantOutputs_, pump));

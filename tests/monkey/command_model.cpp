@@ -105,7 +105,7 @@ std::vector<Observed> AfterDrag(plant::ScrollBar bar, int pixels, const Observed
     if (pixels <= -DragPastEnd)
         return {AfterBarMove(bar, -100, o)};
     std::vector<Observed> answers;
-    const int from = o.bars[static_cast<int>(bar)];
+    const int from = o.bars[plant::Index(bar)];
     const int to = pixels > 0 ? 100 : 0;
     for (int position = std::min(from, to); position <= std::max(from, to); ++position)
         answers.push_back(AfterBarMove(bar, position - from, o));

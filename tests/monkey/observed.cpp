@@ -85,52 +85,61 @@ Observed StartUp()
     return o;
 }
 
-int& Bar(Observed& o, plant::ScrollBar bar) { return o.bars[static_cast<int>(bar)]; }
+int& Bar(Observed& o, plant::ScrollBar bar) { return o.bars[plant::Index(bar)]; }
+
+namespace {
+
+std::string Number(std::int32_t n) { return std::to_string(n); }
+
+// Each thing seen, by the name a report gives it and as the report writes it.
+// The day due is the player's context, not part of the game's answer.
+struct Field {
+    const char* name;
+    std::string (*text)(const Observed&);
+    bool answer = true;
+};
+
+const Field Fields[] = {
+    {"window", [](const Observed& o) -> std::string { return o.windowShown ? "shown" : "closed"; }},
+    {"timer", [](const Observed& o) -> std::string { return OnOff(o.run.timerOn); }},
+    {"interval", [](const Observed& o) { return Number(o.run.interval); }},
+    {"single-step", [](const Observed& o) -> std::string { return OnOff(o.run.singleStepping); }},
+    {"Resume interval", [](const Observed& o) { return Number(o.run.runInterval); }},
+    {"About text", [](const Observed& o) -> std::string { return OnOff(o.run.aboutMemo); }},
+    {"About OK", [](const Observed& o) -> std::string { return OnOff(o.run.aboutOk); }},
+    {"About place", [](const Observed& o) { return Text(o.run.aboutPlace); }},
+    {"wreck notice", [](const Observed& o) -> std::string { return OnOff(o.run.noticeMemo); }},
+    {"wreck OK", [](const Observed& o) -> std::string { return OnOff(o.run.noticeOk); }},
+    {"notice place", [](const Observed& o) { return Text(o.run.noticePlace); }},
+    {"Reserve1", [](const Observed& o) { return Number(o.run.reserve1); }},
+    {"Reserve2", [](const Observed& o) { return Number(o.run.reserve2); }},
+    {"day due", [](const Observed& o) -> std::string { return OnOff(o.run.dayDue); }, false},
+    {"Pump1", [](const Observed& o) { return Number(o.bars[0]); }},
+    {"Pump2", [](const Observed& o) { return Number(o.bars[1]); }},
+    {"Rods", [](const Observed& o) { return Number(o.bars[2]); }},
+    {"DayNo", [](const Observed& o) { return Number(o.dayNo); }},
+    {"Day", [](const Observed& o) { return "\"" + o.dayText.toStdString() + "\""; }},
+};
+
+}  // namespace
 
 std::string Describe(const Observed& o)
 {
-    const RunState& r = o.run;
-    std::string text = std::string("window ") + (o.windowShown ? "shown" : "closed") + ", timer " +
-                       OnOff(r.timerOn) + " at " + std::to_string(r.interval) + ", single-step " +
-                       OnOff(r.singleStepping) + ", Resume interval " + std::to_string(r.runInterval) +
-                       ", About text " + OnOff(r.aboutMemo) + " OK " + OnOff(r.aboutOk) + " at " +
-                       Text(r.aboutPlace) + ", wreck notice " + OnOff(r.noticeMemo) + " OK " +
-                       OnOff(r.noticeOk) + " at " + Text(r.noticePlace) + ", reserves " +
-                       std::to_string(r.reserve1) + "/" + std::to_string(r.reserve2) + ", day due " +
-                       OnOff(r.dayDue) + ", bars Pump1 " + std::to_string(o.bars[0]) + " Pump2 " +
-                       std::to_string(o.bars[1]) + " Rods " + std::to_string(o.bars[2]) + ", DayNo " +
-                       std::to_string(o.dayNo) + ", Day shows \"" + o.dayText.toStdString() + "\"";
+    std::string text;
+    for (const Field& field : Fields)
+        text += std::string(text.empty() ? "" : ", ") + field.name + " " + field.text(o);
     return text;
 }
 
 std::string Differences(const Observed& expected, const Observed& shown)
 {
     std::string text;
-    const auto differ = [&text](const char* what, const std::string& want, const std::string& got) {
-        if (want != got)
-            text += std::string(text.empty() ? "" : "; ") + what + " expected " + want + ", shown " + got;
-    };
-    const auto number = [](int n) { return std::to_string(n); };
-    const RunState& e = expected.run;
-    const RunState& s = shown.run;
-    differ("window", expected.windowShown ? "shown" : "closed", shown.windowShown ? "shown" : "closed");
-    differ("timer", OnOff(e.timerOn), OnOff(s.timerOn));
-    differ("interval", number(e.interval), number(s.interval));
-    differ("single-step", OnOff(e.singleStepping), OnOff(s.singleStepping));
-    differ("Resume interval", number(e.runInterval), number(s.runInterval));
-    differ("About text", OnOff(e.aboutMemo), OnOff(s.aboutMemo));
-    differ("About OK", OnOff(e.aboutOk), OnOff(s.aboutOk));
-    differ("About place", Text(e.aboutPlace), Text(s.aboutPlace));
-    differ("wreck notice", OnOff(e.noticeMemo), OnOff(s.noticeMemo));
-    differ("wreck OK", OnOff(e.noticeOk), OnOff(s.noticeOk));
-    differ("notice place", Text(e.noticePlace), Text(s.noticePlace));
-    differ("Reserve1", number(e.reserve1), number(s.reserve1));
-    differ("Reserve2", number(e.reserve2), number(s.reserve2));
-    differ("Pump1", number(expected.bars[0]), number(shown.bars[0]));
-    differ("Pump2", number(expected.bars[1]), number(shown.bars[1]));
-    differ("Rods", number(expected.bars[2]), number(shown.bars[2]));
-    differ("DayNo", number(expected.dayNo), number(shown.dayNo));
-    differ("Day", expected.dayText.toStdString(), shown.dayText.toStdString());
+    for (const Field& field : Fields) {
+        const std::string want = field.text(expected);
+        const std::string got = field.text(shown);
+        if (field.answer && want != got)
+            text += std::string(text.empty() ? "" : "; ") + field.name + " expected " + want + ", shown " + got;
+    }
     return text;
 }
 

@@ -32,11 +32,7 @@ ControlScrollBar* BarWidget(TKRN05f1& form, ScrollBar bar)
     return form.Rods;
 }
 
-const char* BarName(ScrollBar bar)
-{
-    constexpr const char* names[] = {"Pump1", "Pump2", "Rods"};
-    return names[static_cast<int>(bar)];
-}
+const char* BarName(ScrollBar bar) { return run::layout::BarControls[plant::Index(bar)]; }
 
 struct MenuItem {
     Command command;
@@ -301,7 +297,7 @@ Move WindowPlayer::KeyOnBar(TKRN05f1& form, const Observed& before)
                                 {Qt::Key_PageUp, -5, "PageUp"},  {Qt::Key_PageDown, 5, "PageDown"},
                                 {Qt::Key_Home, -100, "Home"},    {Qt::Key_End, 100, "End"}};
     const KeyStep* key = &keys[Uniform(0, 5)];
-    const int position = before.bars[static_cast<int>(bar)];
+    const int position = before.bars[plant::Index(bar)];
     if (goal >= 0 && goal != position) {
         // Towards the goal: the far end by Home or End, else page and arrow.
         const int distance = std::abs(goal - position);
@@ -353,7 +349,7 @@ Move WindowPlayer::DragThumb(TKRN05f1& form, const Observed& before)
     const QPoint grab = PartOf(widget, QStyle::SC_ScrollBarSlider).center();
     const QPoint point = widget->mapTo(&form, grab);
     QWidget* hit = form.childAt(point);
-    const int position = before.bars[static_cast<int>(bar)];
+    const int position = before.bars[plant::Index(bar)];
     // A pixel stands for about one and a half steps, so a thumb grabbed and
     // let go where it was may settle a step away: every drag moves.
     int pixels = (Chance(0.5) ? -1 : 1) * Uniform(1, 150);

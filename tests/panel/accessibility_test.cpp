@@ -51,7 +51,7 @@ class Accessibility : public GameTest {
     void PlayUntil(const std::function<bool()>& done)
     {
         for (int day = 0; day < 60 && !done(); ++day)
-            form->Timer1Timer();
+            form->Run().Timer1Timer();
         QVERIFY(done());
     }
 
@@ -93,7 +93,7 @@ private slots:
         form->Pump1->setValue(60);
         form->Pump2->setValue(70);
         for (int day = 0; day < 3; ++day)
-            form->Timer1Timer();
+            form->Run().Timer1Timer();
         auto* label = qobject_cast<QLabel*>(Named(readout));
         QAccessibleInterface* accessible = Accessible(label);
         QCOMPARE(accessible->text(QAccessible::Name), name);

@@ -101,7 +101,7 @@ private slots:
             Press(Qt::Key_PageUp);
         QCOMPARE(form->P1V->text(), QStringLiteral("50"));
         QCOMPARE(form->P2V->text(), QStringLiteral("50"));
-        form->Timer1Timer();
+        form->Run().Timer1Timer();
         QCOMPARE(form->TtureA->text(), QStringLiteral("21"));
         QCOMPARE(form->TtureB1->text(), QStringLiteral("20"));
         QCOMPARE(form->TTureB2->text(), QStringLiteral("16"));
@@ -137,10 +137,10 @@ private slots:
         QFETCH(QString, clicked);
         if (wrecked) {
             form->Plant().state.Reserve1 = 0;
-            form->Timer1Timer();
+            form->Run().Timer1Timer();
         }
         if (!aboutShown)
-            form->BitBtn1Click();
+            form->Run().BitBtn1Click();
         QStringList clicks;
         for (OkButton* button : {form->BitBtn1, form->BitBtnDied})
             connect(button, &QPushButton::clicked, this, [&clicks, button] { clicks << button->objectName(); });

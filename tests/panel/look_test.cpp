@@ -81,8 +81,8 @@ private slots:
         const QColor menu = PixelOf(form->MainMenu1, menuItem.bottomRight() + QPoint(2, -1));
         const QColor memo = PixelOf(form->memAbout, form->memAbout->rect().topRight() + QPoint(-8, 8));
         const QColor button = PixelOf(form->BitBtn1, QPoint(8, form->BitBtn1->height() / 2));
-        form->BitBtn1Click();
-        form->Pause1Click();
+        form->Run().BitBtn1Click();
+        form->Run().Pause1Click();
         const QColor track = PixelOf(form->Pump1, QPoint(8, 40));
         const QColor face = PixelOf(form->Board, QPoint(420, 130));
         QCOMPARE(memo, QColor(Qt::white));
@@ -130,8 +130,8 @@ private slots:
         QFETCH(QString, notice);
         QFETCH(QStringList, controls);
         if (notice != QLatin1String("about")) {
-            form->BitBtn1Click();
-            form->Pause1Click();
+            form->Run().BitBtn1Click();
+            form->Run().Pause1Click();
         }
         if (notice == QLatin1String("wreck"))
             form->ShowWreckNotice(plant::WreckNoticePlace);
@@ -194,8 +194,8 @@ private slots:
     {
         QFETCH(int, position);
         QFETCH(int, top);
-        form->BitBtn1Click();
-        form->Pause1Click();
+        form->Run().BitBtn1Click();
+        form->Run().Pause1Click();
         ControlScrollBar* bar = form->Rods;
         bar->setValue(position);
         QStyleOptionSlider option;
@@ -235,8 +235,8 @@ private slots:
     {
         QFETCH(QString, name);
         if (name == QLatin1String("Pump1") || name == QLatin1String("Rods") || name == QLatin1String("Pump2")) {
-            form->BitBtn1Click();
-            form->Pause1Click();
+            form->Run().BitBtn1Click();
+            form->Run().Pause1Click();
         }
         auto* widget = form->Board->findChild<QWidget*>(name);
         QStringList opened;

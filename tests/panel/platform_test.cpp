@@ -161,11 +161,11 @@ private slots:
         QCOMPARE(catcher.messages.size(), 1);
     }
 
-    // desktop/ installs the entry as org.kelvara.Kelvara.desktop; under
+    // desktop/ installs the entry under the build's application id; under
     // Wayland the window's app id must name it.
     void theAppIdNamesTheInstalledDesktopEntry()
     {
-        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.kelvara.Kelvara"));
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(KELVARA_APP_ID));
     }
 
     void aLabelGrowsWithItsTextAndKeepsItsCorner()

@@ -41,7 +41,7 @@ class RunControl : public GameTest {
         driver::FocusOn(form->Rods);
         Press(Qt::Key_Home);
         for (int day = 0; day < 40 && !form->memDied->isVisible(); ++day)
-            form->Timer1Timer();
+            form->Run().Timer1Timer();
         QVERIFY(form->memDied->isVisible());
     }
 
@@ -143,7 +143,7 @@ private slots:
         driver::FocusOn(form->Rods);
         Press(Qt::Key_Home);
         for (int day = 0; day < 6; ++day)
-            form->Timer1Timer();
+            form->Run().Timer1Timer();
         QVERIFY(form->TxtWrnA->isVisible());
         const QString hot = form->TtureA->text();
         Choose(Qt::Key_N);
@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(form->TtureA->text(), hot);
         QVERIFY(form->TxtWrnA->isVisible());
         QCOMPARE(form->Rods->value(), 100);
-        form->Timer1Timer();
+        form->Run().Timer1Timer();
         QCOMPARE(Day(), QStringLiteral("2"));
         QCOMPARE(form->TtureA->text(), QStringLiteral("15"));
         QVERIFY(!form->TxtWrnA->isVisible());
@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(State().Reserve1, 200);
         QCOMPARE(form->Rods->value(), 100);
         QCOMPARE(Day(), QStringLiteral("24"));
-        form->Timer1Timer();
+        form->Run().Timer1Timer();
         QCOMPARE(Day(), QStringLiteral("2"));
         QCOMPARE(form->ResL1->text(), QStringLiteral("20"));
     }
@@ -246,16 +246,16 @@ private slots:
         Choose(Qt::Key_P);
         driver::FocusOn(form->Pump1);
         PressTimes(Qt::Key_Up, 10);
-        form->Timer1Timer();
+        form->Run().Timer1Timer();
         QVERIFY(catcher->messages.isEmpty());
         Press(Qt::Key_End);
         QCOMPARE(form->P1V->text(), QStringLiteral("0"));
-        form->Timer1Timer();
+        form->Run().Timer1Timer();
         QCOMPARE(catcher->Texts(), QStringList({"Well done... shut down."}));
         QVERIFY(!catcher->messages.first().clockRunning);
         // The box turns the timer back on, even after a pause.
         QVERIFY(Timer().Enabled());
-        form->Timer1Timer();
+        form->Run().Timer1Timer();
         QCOMPARE(catcher->messages.size(), 1);
         catcher->messages.clear();
     }

@@ -1,30 +1,11 @@
 #include "headless_display.h"
 
-#include <algorithm>
-#include <cstddef>
-
-namespace {
-
-template <typename Enum>
-std::size_t Index(Enum e)
-{
-    return static_cast<std::size_t>(e);
-}
-
-}  // namespace
-
-// Scroll bars start at rest, thumb at the bottom, as the window lays them out.
-HeadlessDisplay::HeadlessDisplay() { positions_.fill(100); }
-
-int HeadlessDisplay::Position(plant::ScrollBar bar) const { return positions_[Index(bar)]; }
+int HeadlessDisplay::Position(plant::ScrollBar bar) const { return bars_.Position(bar); }
 
 void HeadlessDisplay::SetPosition(plant::ScrollBar bar, int position)
 {
-    position = std::clamp(position, 0, 100);
-    if (positions_[Index(bar)] == position)
-        return;
-    positions_[Index(bar)] = position;
-    ++changeEvents_[Index(bar)];
+    if (bars_.Set(bar, position))
+        ++changeEvents_[Index(bar)];
 }
 
 void HeadlessDisplay::SetCaption(plant::Readout label, std::string_view text)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "display_outputs.h"
+#include "scroll_bars.h"
 
 // The plant's display outputs over plain data, for the plant's own tests and
 // the benchmark, which read back what the plant showed.
@@ -14,8 +15,6 @@ public:
         std::string text;
         bool timerWasEnabled;  // while the box was up
     };
-
-    HeadlessDisplay();
 
     int Position(plant::ScrollBar bar) const override;
     void SetPosition(plant::ScrollBar bar, int position) override;
@@ -30,14 +29,13 @@ public:
     int ChangeEvents(plant::ScrollBar bar) const;
     bool WreckNoticeShown() const { return wreckNoticeShown_; }
     const plant::Place& MemDiedPlace() const { return memDiedPlace_; }
-    void HideWreckNotice() { wreckNoticeShown_ = false; }
     bool Timer1Enabled() const { return timer1Enabled_; }
 
     // Every box shown so far, oldest first; a front end may clear it.
     std::vector<Message> messages;
 
 private:
-    std::array<int, plant::ScrollBarCount> positions_;
+    plant::ScrollBarPositions bars_;
     std::array<int, plant::ScrollBarCount> changeEvents_{};
     std::array<std::string, plant::ReadoutCount> captions_;
     std::array<bool, plant::WarningCount> warnings_{};

@@ -1,48 +1,25 @@
 #include "headless_panel.h"
 
-#include <algorithm>
-#include <cstddef>
+#include "run/board_layout.h"
 
-namespace {
-
-template <typename Enum>
-std::size_t Index(Enum e)
-{
-    return static_cast<std::size_t>(e);
-}
-
-// What the layout gives each readout before any day writes it.
-constexpr const char* LayoutCaptions[] = {"1",      "TtureA", "TtureB1", "TTureB2", "TtureC", "TtureD",
-                                          "  --",   "   -",   "ResL1",   "ResL2",   "P1V",    "P2V"};
-static_assert(std::size(LayoutCaptions) == plant::ReadoutCount);
-
-}  // namespace
+using run::layout::Controls;
+using run::layout::IndexOf;
 
 HeadlessPanel::HeadlessPanel()
 {
-    positions_.fill(100);
-    std::copy(std::begin(LayoutCaptions), std::end(LayoutCaptions), captions_.begin());
-    // Only the temperature readouts start hidden.
-    shown_.fill(true);
-    for (const plant::Readout r : {plant::Readout::TtureA, plant::Readout::TtureB1, plant::Readout::TTureB2,
-                                   plant::Readout::TtureC, plant::Readout::TtureD})
-        shown_[Index(r)] = false;
+    for (std::size_t r = 0; r < plant::ReadoutCount; ++r) {
+        const run::layout::Control& label = Controls[IndexOf(static_cast<plant::Readout>(r))];
+        captions_[r] = label.text;
+        shown_[r] = !label.hidden;
+    }
 }
 
-int HeadlessPanel::Position(plant::ScrollBar bar) const { return positions_[Index(bar)]; }
+int HeadlessPanel::Position(plant::ScrollBar bar) const { return bars_.Position(bar); }
 
 void HeadlessPanel::SetPosition(plant::ScrollBar bar, int position)
 {
-    position = std::clamp(position, 0, 100);
-    if (positions_[Index(bar)] == position)
-        return;
-    positions_[Index(bar)] = position;
-    if (run == nullptr)
-        return;
-    if (bar == plant::ScrollBar::Pump1)
-        run->Pump1Change();
-    else if (bar == plant::ScrollBar::Pump2)
-        run->Pump2Change();
+    if (bars_.Set(bar, position) && run != nullptr)
+        run->Change(bar);
 }
 
 void HeadlessPanel::SetCaption(plant::Readout label, std::string_view text) { captions_[Index(label)] = text; }
@@ -57,11 +34,7 @@ void HeadlessPanel::PlaceAbout(const plant::Place& memAbout) { aboutPlace = memA
 
 void HeadlessPanel::SetAboutVisible(bool visible) { aboutVisible = visible; }
 
-void HeadlessPanel::ShowWreckNotice(const plant::Place& memDied)
-{
-    wreckPlace = memDied;
-    wreckNoticeVisible = true;
-}
+void HeadlessPanel::ShowWreckNotice(const plant::Place&) { wreckNoticeVisible = true; }
 
 void HeadlessPanel::HideWreckNotice() { wreckNoticeVisible = false; }
 

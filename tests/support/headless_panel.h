@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "run/board_layout.h"
 #include "run/panel_outputs.h"
 #include "run/run_control.h"
+#include "scroll_bars.h"
 
 // The panel over plain data, for front ends without a window: plant-trace,
 // the soak player and the tests read back what the run control showed.
@@ -17,7 +19,7 @@ public:
         run::MessageKind kind;
     };
 
-    // Scroll bars start at rest, thumb at the bottom, as the window lays them out.
+    // Starts as the layout draws the board.
     HeadlessPanel();
 
     // Where the pumps' change events go; until set, nowhere.
@@ -51,11 +53,10 @@ public:
     bool ReadoutShown(plant::Readout label) const;
     bool WarningVisible(plant::Warning label) const;
 
-    bool aboutVisible = true;
-    plant::Place aboutPlace{192, 344, 129, 49};
-    bool wreckNoticeVisible = false;
-    plant::Place wreckPlace{};
-    std::string banner = "Kelvara";
+    bool aboutVisible = !run::layout::Named("memAbout").hidden;
+    plant::Place aboutPlace = run::layout::Named("memAbout").place;
+    bool wreckNoticeVisible = !run::layout::Named("memDied").hidden;
+    std::string banner = run::layout::Named("Panel5").text;
     std::string windowCaption = "KRN05f1";
     int centred = 0;
     bool closed = false;
@@ -64,7 +65,7 @@ public:
     bool messageUp = false;
 
 private:
-    std::array<int, plant::ScrollBarCount> positions_;
+    plant::ScrollBarPositions bars_;
     std::array<std::string, plant::ReadoutCount> captions_;
     std::array<run::FontColour, plant::ReadoutCount> colours_{};
     std::array<bool, plant::ReadoutCount> shown_{};

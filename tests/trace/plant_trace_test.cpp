@@ -557,6 +557,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"StandardInputByName", {"-"}, "'-'"},
                       UsageCase{"ShortHelp", {"-h"}, "'-h'"},
                       UsageCase{"HelpAndMore", {"--help", "script.txt"}, "'script.txt'"},
+                      UsageCase{"VersionAndMore", {"--version", "script.txt"}, "'script.txt'"},
                       UsageCase{"TerminalEscape", {"\x1b[2J"}, "'\\x1b[2J'"}),
     [](const auto& info) { return info.param.name; });
 

@@ -1,24 +1,13 @@
-// The browsers the page is tested in, each the system's own, started headless
-// with a fresh profile that goes when it closes. No browser is ever
-// downloaded: CHROMIUM or FIREFOX names another binary if need be.
+// The browsers the page is tested in, each the system's own, started by its
+// launcher beside this file.
 import fs from 'node:fs';
-import puppeteer from 'puppeteer-core';
-import { chromiumPath, launch as launchChromium } from '../../tools/chromium.mjs';
+import { chromiumPath, launch as launchChromium } from './chromium.mjs';
+import { firefoxPath, launch as launchFirefox } from './firefox.mjs';
 
+// Chromium takes touch per page, from the page's viewport.
 export const browsers = {
   chromium: { name: 'Chromium', path: chromiumPath, launch: launchChromium },
-  firefox: {
-    name: 'Firefox ESR',
-    path: process.env.FIREFOX || '/usr/bin/firefox-esr',
-    // Touch is a setting of the browser, not of a page: a coarse pointer and
-    // touch events.
-    launch({ touch = false } = {}) {
-      const extraPrefsFirefox = touch
-        ? { 'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabilities': 1, 'dom.w3c_touch_events.enabled': 1 }
-        : {};
-      return puppeteer.launch({ browser: 'firefox', executablePath: this.path, headless: true, extraPrefsFirefox });
-    },
-  },
+  firefox: { name: 'Firefox ESR', path: firefoxPath, launch: launchFirefox },
 };
 
 // The browser of that name, or why it cannot be had.

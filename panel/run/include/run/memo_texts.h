@@ -1,12 +1,10 @@
 #pragma once
 
-#include <string>
-
 // The texts of the two memos.
 
 // The About memo: twenty lines, paragraphs split by empty lines, each short
 // enough for the enlarged memo without wrapping.
-inline const std::string AboutText =
+inline constexpr char AboutText[] =
     "Kelvara - run a small power plant\n"
     "\n"
     "The rods (left bar) heat the reactor: push up for more.\n"
@@ -29,7 +27,7 @@ inline const std::string AboutText =
     "Free to use, copy, change and share; no warranty.";
 
 // The wreck notice.
-inline const std::string WreckText =
+inline constexpr char WreckText[] =
     "Oh Dear....\n"
     "\n"
     "You seem to have wrecked the power plant.\n"

@@ -21,7 +21,7 @@ public:
 
     // A position is 0 to 100. Setting one different from the current position
     // raises the bar's change event, which the front end forwards to
-    // RunControl::Pump1Change or Pump2Change.
+    // RunControl::Change.
     virtual int Position(plant::ScrollBar bar) const = 0;
     virtual void SetPosition(plant::ScrollBar bar, int position) = 0;
 

@@ -39,6 +39,9 @@ public:
     void Timer1Timer();
     void Pump1Change();
     void Pump2Change();
+    // A bar's change event goes to Pump1Change or Pump2Change; the rods
+    // have none.
+    void Change(plant::ScrollBar bar);
     void Quit1Click();
     void mNewClick();
     void Pause1Click();

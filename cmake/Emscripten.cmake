@@ -1,4 +1,5 @@
-# Settings of the WebAssembly build (em++ through emcmake).
+# Settings of the WebAssembly build (em++ through emcmake); the other
+# defaults of cmake/KelvaraOptions.cmake apply after these.
 
 if(NOT CMAKE_BUILD_TYPE)
   set(CMAKE_BUILD_TYPE MinSizeRel)

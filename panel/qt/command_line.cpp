@@ -1,0 +1,138 @@
+#include "command_line.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include <QCommandLineParser>
+#include <QHash>
+#include <QStringList>
+
+namespace {
+
+constexpr const char* ProgramName = "kelvara";
+
+// The options the application object takes from the command line: those Qt's
+// own --help-all lists, and the widget ones it leaves out. A name Qt does not
+// know would start the game with it silently ignored.
+QList<QCommandLineOption> QtOptions()
+{
+    const auto valued = [](const char* name, const char* description, const char* value) {
+        return QCommandLineOption(QString::fromLatin1(name), QString::fromLatin1(description),
+                                  QString::fromLatin1(value));
+    };
+    const auto plain = [](const char* name, const char* description) {
+        return QCommandLineOption(QString::fromLatin1(name), QString::fromLatin1(description));
+    };
+    return {
+        valued("platform", "The Qt platform plugin: xcb, wayland, offscreen ...", "platformName[:options]"),
+        valued("platformpluginpath", "Where to look for platform plugins.", "path"),
+        valued("platformtheme", "The platform theme.", "theme"),
+        valued("plugin", "Another plugin to load; may be given more than once.", "plugin"),
+        valued("qwindowgeometry", "The window's geometry, as X11 writes it: 100x100+50+50.", "geometry"),
+        valued("geometry", "The same as --qwindowgeometry.", "geometry"),
+        valued("qwindowicon", "The window's icon.", "icon"),
+        valued("icon", "The same as --qwindowicon.", "icon"),
+        valued("qwindowtitle", "The window's title.", "title"),
+        valued("title", "The same as --qwindowtitle.", "title"),
+        plain("reverse", "Lays the window out right to left."),
+        valued("session", "Restores an earlier session.", "session"),
+        valued("display", "The X display to use instead of $DISPLAY.", "display"),
+        valued("name", "The X instance name (ICCCM 4.1.2.5).", "name"),
+        plain("nograb", "Never grabs the mouse."),
+        plain("dograb", "Grabs the mouse even in a debugger."),
+        valued("visual", "The id of the X visual to use.", "id"),
+        valued("qmljsdebugger", "Qt's QML debugger; the game has no QML.", "value"),
+        valued("style", "The widget style: Fusion, Windows ...", "style"),
+        valued("stylesheet", "A Qt style sheet to load.", "file"),
+        plain("widgetcount", "Prints how many widgets were left at the end."),
+    };
+}
+
+// The game's own options, with Qt's listed too when `qtShown`, else only
+// accepted.
+void AddOptions(QCommandLineParser& parser, bool qtShown)
+{
+    // Qt's options are single words after one dash, as in -platform.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QString::fromLatin1("Run a small power station without overheating it."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    for (QCommandLineOption option : QtOptions()) {
+        if (!qtShown)
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+// With no application object Qt does not know the program's name.
+QString HelpText(bool qtShown)
+{
+    QCommandLineParser parser;
+    AddOptions(parser, qtShown);
+    return parser.helpText().replace(QString::fromLatin1("<executable_name>"), QString::fromLatin1(ProgramName));
+}
+
+int Answer(FILE* stream, const QString& text, int status)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    return status;
+}
+
+int Refuse(const QString& what)
+{
+    return Answer(stderr, QString::fromLatin1("%1: %2 Try '%1 --help'.\n").arg(QString::fromLatin1(ProgramName), what),
+                  2);
+}
+
+// Qt takes a value as the next argument, but its debugger's only after "=".
+std::vector<std::string> QtArguments(const QCommandLineParser& parser, const QString& program)
+{
+    std::vector<std::string> words{program.toLocal8Bit().toStdString()};
+    const QList<QCommandLineOption> options = QtOptions();
+    QHash<QString, qsizetype> seen;
+    for (const QString& name : parser.optionNames()) {
+        const auto option = std::find_if(options.begin(), options.end(),
+                                         [&](const QCommandLineOption& o) { return o.names().first() == name; });
+        const std::string flag = "-" + name.toLocal8Bit().toStdString();
+        if (option->valueName().isEmpty()) {
+            words.push_back(flag);
+            continue;
+        }
+        const std::string value = parser.values(name).at(seen[name]++).toLocal8Bit().toStdString();
+        if (name == QLatin1String("qmljsdebugger")) {
+            words.push_back(flag + "=" + value);
+        } else {
+            words.push_back(flag);
+            words.push_back(value);
+        }
+    }
+    return words;
+}
+
+}  // namespace
+
+CommandLine ReadCommandLine(int argc, char** argv, const char* version)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    // A program may be started without even its own name.
+    if (arguments.isEmpty())
+        arguments.append(QString::fromLatin1(ProgramName));
+    QCommandLineParser parser;
+    AddOptions(parser, false);
+    if (!parser.parse(arguments))
+        return {Refuse(parser.errorText()), {}};
+    if (!parser.positionalArguments().isEmpty())
+        return {Refuse(QString::fromLatin1("Unexpected argument '%1'.").arg(parser.positionalArguments().first())), {}};
+    if (parser.isSet(QString::fromLatin1("help")))
+        return {Answer(stdout, HelpText(false), 0), {}};
+    if (parser.isSet(QString::fromLatin1("help-all")))
+        return {Answer(stdout, HelpText(true), 0), {}};
+    if (parser.isSet(QString::fromLatin1("version"))) {
+        const QString line =
+            QString::fromLatin1("%1 %2\n").arg(QString::fromLatin1(ProgramName), QString::fromLatin1(version));
+        return {Answer(stdout, line, 0), {}};
+    }
+    return {std::nullopt, QtArguments(parser, arguments.first())};
+}

@@ -1,0 +1,162 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "display_outputs.h"
+#include "plant.h"
+#include "run/memo_texts.h"
+
+// The board under the menu bar: every control with its place, text and look.
+// The window builds its controls from this table, the page's markup is
+// written from it at build time, and the headless panel starts from it.
+namespace run::layout {
+
+inline constexpr int BoardWidth = 507;
+inline constexpr int BoardHeight = 419;
+
+enum class Kind { Label, Panel, ScrollBar, Memo, OkButton };
+
+// Warnings are red and limits yellow, both bold; a warning is announced each
+// time it appears.
+enum class Look { Plain, Bold, Warning, Limit };
+
+struct Control {
+    const char* name;
+    Kind kind;
+    // The panel it sits in, or empty for the board itself.
+    std::string_view parent;
+    // Left and top within the parent. A label takes the size of its text;
+    // the sizes given are those of the design font.
+    plant::Place place;
+    const char* text;
+    Look look;
+    bool hidden;
+    // What a screen reader calls it and, where it helps, what it is for.
+    const char* accessibleName;
+    const char* description;
+};
+
+using enum Kind;
+using enum Look;
+
+// In creation order: a later control lies above an earlier one among the
+// panels, bars, memos and buttons, which all lie above the labels, and the
+// keyboard goes Pump1, Rods, Pump2, memAbout, BitBtn1, memDied, BitBtnDied.
+// clang-format off
+inline constexpr Control Controls[] = {
+    {"Day",        Label,     "",       {64, 48, 8, 16},         "1",                 Plain,   false,
+     "Day", "Day number of the game"},
+    {"TxtDay",     Label,     "",       {16, 48, 30, 16},        "Day:",              Plain,   false,
+     "", ""},
+    {"TxtPwrN",    Label,     "",       {272, 168, 76, 16},      "Power Now:",        Plain,   false,
+     "", ""},
+    {"PwrNow",     Label,     "",       {352, 168, 16, 16},      "  --",              Plain,   false,
+     "Power now", "Power made on the latest day"},
+    {"TxtAvgPwr",  Label,     "",       {16, 72, 101, 16},       "Average Power:",    Plain,   false,
+     "", ""},
+    {"AvgPwr",     Label,     "",       {64, 96, 16, 16},        "   -",              Plain,   false,
+     "Average power", "Average power over the days of this game"},
+    {"TxtWrnC",    Label,     "",       {392, 168, 66, 16},      "Too High !",        Warning, true,
+     "Power warning", "The power is over its limit"},
+    {"TxtResLiq",  Label,     "",       {192, 296, 103, 16},     "<--  Reserve  -->", Plain,   false,
+     "", ""},
+    {"TxtResLiq2", Label,     "",       {192, 312, 100, 16},     " Liquid  in Loop",  Plain,   false,
+     "", ""},
+    {"ResL1",      Label,     "",       {152, 296, 42, 16},      "ResL1",             Plain,   false,
+     "Loop 1 reserve", "Reserve liquid left in loop 1, in tens"},
+    {"ResL2",      Label,     "",       {312, 296, 42, 16},      "ResL2",             Plain,   false,
+     "Loop 2 reserve", "Reserve liquid left in loop 2, in tens"},
+    {"Label3",     Label,     "",       {361, 147, 32, 16},      "2000",              Limit,   false,
+     "Power limit", ""},
+    {"P2V",        Label,     "",       {328, 40, 25, 16},       "P2V",               Plain,   false,
+     "Pump 2 speed", "Speed of pump 2, 0 to 100"},
+    {"P1V",        Label,     "",       {184, 40, 25, 16},       "P1V",               Plain,   false,
+     "Pump 1 speed", "Speed of pump 1, 0 to 100"},
+    {"Panel5",     Panel,     "",       {112, 8, 281, 25},       "Kelvara",           Plain,   false,
+     "Banner", ""},
+    {"Pump1",      ScrollBar, "",       {161, 40, 17, 120},      "",                  Plain,   false,
+     "Pump 1 control", "Up runs pump 1 faster"},
+    {"Rods",       ScrollBar, "",       {33, 168, 17, 120},      "",                  Plain,   false,
+     "Control rods", "Up makes the reactor hotter"},
+    {"Pump2",      ScrollBar, "",       {305, 40, 17, 120},      "",                  Plain,   false,
+     "Pump 2 control", "Up runs pump 2 faster"},
+    {"Panel1",     Panel,     "",       {72, 192, 81, 97},       "",                  Plain,   false,
+     "Reactor", ""},
+    {"TtureA",     Label,     "Panel1", {24, 8, 41, 16},         "TtureA",            Plain,   true,
+     "Reactor temperature", "Reactor temperature"},
+    {"TxtRea",     Label,     "Panel1", {16, 80, 50, 16},        "Reactor",           Plain,   false,
+     "", ""},
+    {"TxtWrnA",    Label,     "Panel1", {16, 64, 50, 16},        "Too Hot",           Warning, true,
+     "Reactor warning", "The reactor is over its limit"},
+    {"Label1",     Label,     "Panel1", {24, 32, 24, 16},        "800",               Limit,   false,
+     "Reactor limit", ""},
+    {"Panel2",     Panel,     "",       {176, 192, 129, 97},     "",                  Plain,   false,
+     "Heat exchanger", ""},
+    {"TtureB1",    Label,     "Panel2", {8, 8, 51, 16},          "TtureB1",           Plain,   true,
+     "Heat exchanger loop 1 temperature", "Heat exchanger temperature, loop 1 side"},
+    {"TTureB2",    Label,     "Panel2", {96, 8, 55, 16},         "TTureB2",           Plain,   true,
+     "Heat exchanger loop 2 temperature", "Heat exchanger temperature, loop 2 side"},
+    {"TxtHE",      Label,     "Panel2", {16, 80, 103, 16},       "Heat Exchanger",    Plain,   false,
+     "", ""},
+    {"TxtWrnB",    Label,     "Panel2", {40, 64, 50, 16},        "Too Hot",           Warning, true,
+     "Heat exchanger warning", "The heat exchanger is over its limit"},
+    {"Label2",     Label,     "Panel2", {56, 32, 24, 16},        "500",               Limit,   false,
+     "Heat exchanger limit", ""},
+    {"Panel3",     Panel,     "",       {336, 192, 73, 65},      "",                  Plain,   false,
+     "Turbine", ""},
+    {"TtureC",     Label,     "Panel3", {24, 8, 42, 16},         "TtureC",            Plain,   true,
+     "Turbine temperature", "Turbine temperature"},
+    {"TxtTurb",    Label,     "Panel3", {8, 48, 49, 16},         "Turbine",           Plain,   false,
+     "", ""},
+    {"Panel4",     Panel,     "",       {432, 192, 65, 89},      "",                  Plain,   false,
+     "Cooling tower", ""},
+    {"TtureD",     Label,     "Panel4", {16, 8, 43, 16},         "TtureD",            Plain,   true,
+     "Cooling tower temperature", "Cooling tower temperature"},
+    {"TxtCool",    Label,     "Panel4", {8, 56, 49, 16},         "Cooling",           Plain,   false,
+     "", ""},
+    {"TxtTower",   Label,     "Panel4", {8, 72, 39, 16},         "Tower",             Plain,   false,
+     "", ""},
+    {"TxtWrnD",    Label,     "Panel4", {8, 44, 50, 16},         "Too Hot",           Warning, true,
+     "Cooling tower warning", "The cooling tower is over its limit"},
+    // The label reads 300; the check itself uses 200.
+    {"Label4",     Label,     "Panel4", {16, 28, 24, 16},        "300",               Limit,   false,
+     "Cooling tower limit", ""},
+    {"memAbout",   Memo,      "",       {192, 344, 129, 49},     AboutText,           Bold,    false,
+     "About", "OK or Enter starts the days"},
+    {"BitBtn1",    OkButton,  "",       {216, 360, 89, 33},      "",                  Plain,   false,
+     "OK, close About", ""},
+    {"memDied",    Memo,      "",       plant::WreckNoticePlace, WreckText,           Plain,   true,
+     "Wreck notice", "The plant is wrecked. OK or Enter starts a new game"},
+    {"BitBtnDied", OkButton,  "",       {360, 352, 89, 33},      "",                  Plain,   true,
+     "OK, start a new game", ""},
+};
+// clang-format on
+
+inline constexpr std::size_t ControlCount = std::size(Controls);
+
+// The controls that show the plant's outputs, in the order of their enums.
+inline constexpr const char* BarControls[] = {"Pump1", "Pump2", "Rods"};
+inline constexpr const char* ReadoutControls[] = {"Day",    "TtureA", "TtureB1", "TTureB2", "TtureC", "TtureD",
+                                                  "PwrNow", "AvgPwr", "ResL1",   "ResL2",   "P1V",    "P2V"};
+inline constexpr const char* WarningControls[] = {"TxtWrnA", "TxtWrnB", "TxtWrnC", "TxtWrnD"};
+static_assert(std::size(BarControls) == plant::ScrollBarCount);
+static_assert(std::size(ReadoutControls) == plant::ReadoutCount);
+static_assert(std::size(WarningControls) == plant::WarningCount);
+
+// Where the control of that name stands in Controls; a name the table does
+// not have stops the build where it is asked for at compile time.
+constexpr std::size_t IndexOf(std::string_view name)
+{
+    for (std::size_t i = 0; i < ControlCount; ++i)
+        if (Controls[i].name == name)
+            return i;
+    throw "no control of that name";
+}
+
+constexpr const Control& Named(std::string_view name) { return Controls[IndexOf(name)]; }
+constexpr std::size_t IndexOf(plant::ScrollBar bar) { return IndexOf(BarControls[plant::Index(bar)]); }
+constexpr std::size_t IndexOf(plant::Readout label) { return IndexOf(ReadoutControls[plant::Index(label)]); }
+constexpr std::size_t IndexOf(plant::Warning label) { return IndexOf(WarningControls[plant::Index(label)]); }
+
+}  // namespace run::layout

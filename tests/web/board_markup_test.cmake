@@ -1,0 +1,57 @@
+# The page's board written from the layout: the real template gets each
+# control's classes, text (a readout's after its unseen name), hidden and
+# place, and a template that lacks an element or the places' marker, or gives
+# an element a look or a text of its own, is refused. Each fault found is an
+# error, and any error fails the test.
+#   cmake -DNODE=node -DPROGRAM=board-markup.js -DTEMPLATE=web/index.html -DWORK=FOLDER -P board_markup_test.cmake
+file(MAKE_DIRECTORY ${WORK})
+file(READ ${TEMPLATE} template)
+
+# Writes the page from the template with `from` replaced by `to`.
+function(write from to)
+  string(REPLACE "${from}" "${to}" changed "${template}")
+  file(WRITE ${WORK}/template.html "${changed}")
+  file(REMOVE ${WORK}/page.html)
+  execute_process(COMMAND ${NODE} ${PROGRAM} ${WORK}/template.html ${WORK}/page.html
+    RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE error)
+  set(result ${result} PARENT_SCOPE)
+  set(error "${error}" PARENT_SCOPE)
+endfunction()
+
+write("" "")
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the template is refused (${result}): ${error}")
+endif()
+file(READ ${WORK}/page.html page)
+foreach(wanted
+    "<span id=\"Day\" class=\"label\"><span class=\"name\">Day </span>1</span>"
+    "<span id=\"TxtResLiq\" class=\"label\">&lt;--  Reserve  --&gt;</span>"
+    "class=\"label warning\" hidden>Too High !</span>"
+    "<span id=\"TtureA\" aria-hidden=\"true\" class=\"label\" hidden><span class=\"name\">Reactor temperature </span>TtureA</span>"
+    "<span id=\"ResL2\" aria-hidden=\"true\" class=\"label\"><span class=\"name\">Loop 2 reserve </span>ResL2</span>"
+    "<h1 id=\"Panel5\" class=\"panel\">Kelvara</h1>"
+    "aria-valuemax=\"100\" class=\"bar\">"
+    "data-click=\"BitBtnDiedClick\" class=\"ok\" hidden>"
+    "#Panel1 { left: 72px; top: 192px; width: 81px; height: 97px; }"
+    "#Label4 { left: 16px; top: 28px; }")
+  string(FIND "${page}" "${wanted}" at)
+  if(at EQUAL -1)
+    message(SEND_ERROR "the page lacks ${wanted}")
+  endif()
+endforeach()
+
+# The template with `from` replaced by `to` is refused, with `reason`.
+function(refused what from to reason)
+  write("${from}" "${to}")
+  if(result EQUAL 0 OR NOT error MATCHES "${reason}" OR EXISTS ${WORK}/page.html)
+    message(SEND_ERROR "${what}: not refused (${result}): ${error}")
+  endif()
+endfunction()
+
+set(day "<span id=\"Day\"></span>")
+refused("no element for Day" "${day}" "" "needs one element id=\"Day\"")
+refused("two elements for Day" "${day}" "${day}${day}" "needs one element id=\"Day\"")
+refused("a class of its own" "${day}" "<span id=\"Day\" class=\"label\"></span>" "the look of the element id=\"Day\"")
+refused("a hidden of its own" "<span id=\"TxtWrnC\" " "<span id=\"TxtWrnC\" hidden " "the look of the element id=\"TxtWrnC\"")
+refused("a text of its own" "${day}" "<span id=\"Day\">1</span>" "the text of the element id=\"Day\"")
+refused("no marker for the places" "/* the board's places */" "" "style has no")
