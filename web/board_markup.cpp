@@ -1,5 +1,6 @@
 // Writes the page from its template and the board layout, at build time:
-// each control's element gets its kind and look as classes, its text, and
+// each control's element gets its kind and look as classes, its text (a
+// readout's after its name, unseen, for a screen reader to read first), and
 // `hidden` where the layout hides it, and the style gets each control's
 // place. The template holds the elements empty, with only what the page
 // adds of its own (roles, names for a screen reader, the handlers).
@@ -81,6 +82,24 @@ std::string Escaped(std::string_view text)
 // the game starts, and the bars and buttons have none.
 bool ShowsText(const Control& control) { return control.kind == Kind::Label || control.kind == Kind::Panel; }
 
+bool IsReadout(const Control& control)
+{
+    for (const char* name : run::layout::ReadoutControls)
+        if (std::string_view(name) == control.name)
+            return true;
+    return false;
+}
+
+// A readout's number means nothing heard alone: its name goes before it, in
+// an element of its own so that the page rewrites only the number.
+std::string Text(const Control& control)
+{
+    std::string text = Escaped(control.text);
+    if (IsReadout(control))
+        text = "<span class=\"name\">" + Escaped(control.accessibleName) + " </span>" + text;
+    return text;
+}
+
 // A label and the fixed-size bars and buttons take their size from the
 // style of their kind.
 std::string PlaceRule(const Control& control)
@@ -110,7 +129,7 @@ void Fill(std::string& page, const Control& control)
     if (ShowsText(control) && *control.text) {
         if (page.compare(tagEnd + 1, 2, "</") != 0)
             throw std::runtime_error("the layout gives the text of the element " + id);
-        page.insert(tagEnd + 1, Escaped(control.text));
+        page.insert(tagEnd + 1, Text(control));
     }
     page.insert(tagEnd, attributes);
 }

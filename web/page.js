@@ -16,6 +16,7 @@ var Page = (function () {
   // In the order of the run control's bar numbers.
   var bars = ['Pump1', 'Pump2', 'Rods'].map(byId);
   var status = byId('Status');
+  var alerts = byId('Alerts');
   var clock = 0;
   var ended = false;
   // Each bar's way to drop a drag or a held button.
@@ -25,6 +26,24 @@ var Page = (function () {
   var Arrow = 17;
   var Travel = 120 - 3 * Arrow;
   var thumbTop = function (position) { return Arrow + Math.round(Travel * position / 100); };
+
+  // The window is scaled as one piece to fit the page, never enlarged. On a
+  // touch screen its menu bar grows to 46 pixels once scaled (a finger's 44
+  // and a little to spare), and the scale leaves room for that.
+  var touchScreen = matchMedia('(pointer: coarse)');
+  var root = document.documentElement;
+  function fit() {
+    var touch = touchScreen.matches;
+    var scale = Math.min(1, root.clientWidth / 509, touch ? (root.clientHeight - 46) / 422 : root.clientHeight / 442);
+    // Rounded down, so that the scaled window is never a fraction too big.
+    scale = Math.max(Math.floor(scale * 10000) / 10000, 0.01);
+    root.classList.toggle('touch', touch);
+    root.style.setProperty('--scale', scale);
+    root.style.setProperty('--menu-extra', touch ? 46 / scale - 20 + 'px' : '0px');
+  }
+  fit();
+  addEventListener('resize', fit);
+  touchScreen.addEventListener('change', fit);
 
   function call(handler, a, b) {
     return ended ? false : Module['_' + handler](a, b);
@@ -40,11 +59,18 @@ var Page = (function () {
     if (!shown) return;
     var line = document.createElement('p');
     line.textContent = [notice.dataset.announce, notice.value].filter(Boolean).join('\n\n');
-    said[notice.id] = status.appendChild(line);
+    // A warning is urgent: it interrupts whatever is being read.
+    said[notice.id] = (notice.classList.contains('warning') ? alerts : status).appendChild(line);
   }
 
   var drawing = {
-    caption: function (id, text) { byId(id).textContent = text; },
+    // A readout's text follows its name, and is hidden from screen readers
+    // until the game first writes it.
+    caption: function (id, text) {
+      var element = byId(id);
+      element.lastChild.nodeValue = text;
+      element.removeAttribute('aria-hidden');
+    },
     memo: function (id, text) { byId(id).value = text; },
     show: function (id, visible) {
       var element = byId(id);
@@ -67,6 +93,7 @@ var Page = (function () {
       var bar = byId(id);
       bar.querySelector('.thumb').style.top = thumbTop(position) + 'px';
       bar.setAttribute('aria-valuenow', 100 - position);
+      bar.setAttribute('aria-valuetext', bar.getAttribute('aria-label') + ': ' + (100 - position));
       bar.dataset.position = position;
     },
     title: function (text) { document.title = text; },
@@ -197,6 +224,12 @@ var Page = (function () {
   // control keeps them and is told of each move.
   bars.forEach(function (bar, index) {
     var position = function () { return Number(bar.dataset.position); };
+    // Where the pointer is along the bar, in the board's pixels, whatever
+    // the window's scale.
+    var barY = function (event) {
+      var r = bar.getBoundingClientRect();
+      return (event.clientY - r.top) * 120 / r.height;
+    };
     var move = function (to) { call('Move', index, to); };
     var repeat = 0;
     var stopRepeat = function () { clearTimeout(repeat); repeat = 0; };
@@ -225,7 +258,9 @@ var Page = (function () {
       if (steps) move(position() + steps);
     }, { passive: false });
 
+    // Where the thumb was taken, from its top.
     var grab = null;
+    var drag = function (event) { move(Math.round((barY(event) - grab - Arrow) * 100 / Travel)); };
     var pressed = null;
     var press = function (part) {
       pressed = bar.querySelector(part);
@@ -236,9 +271,15 @@ var Page = (function () {
       event.preventDefault();
       bar.focus();
       bar.setPointerCapture(event.pointerId);
-      var y = event.clientY - bar.getBoundingClientRect().top;
+      var y = barY(event);
       var thumb = thumbTop(position());
-      if (y < Arrow) {
+      if (event.pointerType === 'touch') {
+        // A finger covers the arrows and the thumb alike: the thumb's middle
+        // goes where it presses and follows it.
+        press('.thumb');
+        grab = Arrow / 2;
+        drag(event);
+      } else if (y < Arrow) {
         press('.up');
         holdDown(function () { move(position() - 1); return position() > 0; });
       } else if (y >= 120 - Arrow) {
@@ -259,9 +300,7 @@ var Page = (function () {
       }
     });
     bar.addEventListener('pointermove', function (event) {
-      if (grab === null) return;
-      var y = event.clientY - bar.getBoundingClientRect().top - grab;
-      move(Math.round((y - Arrow) * 100 / Travel));
+      if (grab !== null) drag(event);
     });
     var release = function () {
       grab = null;
@@ -273,6 +312,20 @@ var Page = (function () {
     bar.addEventListener('lostpointercapture', release);
     releases.push(release);
   });
+
+  // Served over http, the page can be installed, and a service worker keeps
+  // it for play without a network. Opened from disk it is there anyway, and
+  // a browser would refuse to read the manifest.
+  if (location.protocol !== 'file:') {
+    var manifest = document.createElement('link');
+    manifest.rel = 'manifest';
+    manifest.href = 'manifest.webmanifest';
+    document.head.appendChild(manifest);
+    if (navigator.serviceWorker) {
+      // A worker that cannot be registered costs only the play offline.
+      addEventListener('load', function () { navigator.serviceWorker.register('sw.js').catch(function () {}); });
+    }
+  }
 
   return drawing;
 })();

@@ -1,7 +1,10 @@
 // The page's benchmark, in one headless Chromium run, each figure beside a
 // baseline measured alternately with it:
 //
-//   size   the page's files compressed with gzip          at most 60 KB
+//   size   each of the page's files compressed with gzip
+//   transfer  the bytes a first visit over http takes, from
+//          a server that compresses with gzip, until the
+//          service worker has kept the page                at most 60 KB
 //   start  navigation to the first complete board, beside
 //          a static page with the same markup and no
 //          game script                                      at most 1.25 times
@@ -10,7 +13,9 @@
 //   idle   main-thread time while paused, and timers left   under 10 ms in 5 s, none
 //
 //   node bench/web/page_bench.mjs [WEB_FOLDER]   (build-web/web if not given)
+import crypto from 'node:crypto';
 import fs from 'node:fs';
+import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -39,7 +44,7 @@ function watch() {
   document.addEventListener('DOMContentLoaded', () => {
     const day = document.getElementById('Day');
     if (!day) return;
-    new MutationObserver(() => window.bench.days.push({ day: Number(day.textContent), t: performance.now() }))
+    new MutationObserver(() => window.bench.days.push({ day: Number(day.lastChild.nodeValue), t: performance.now() }))
       .observe(day, { childList: true, characterData: true, subtree: true });
   });
   new MutationObserver(() => {
@@ -64,8 +69,59 @@ function watch() {
 }
 
 function gzipSizes() {
-  const files = fs.readdirSync(webFolder).filter((f) => /\.(html|js|wasm|css)$/.test(f));
+  const files = fs.readdirSync(webFolder).filter((f) => /\.(html|js|wasm|css|webmanifest|png)$/.test(f));
   return files.map((f) => [f, zlib.gzipSync(fs.readFileSync(path.join(webFolder, f)), { level: 9 }).length]);
+}
+
+// A static server on this machine as a player's would be: text compressed
+// with gzip when the browser takes it, images as they are, each file with an
+// ETag that a browser can revalidate. It counts every byte it sends,
+// headers included, and which files.
+async function countingServer() {
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
+  const sent = [];
+  const server = http.createServer((request, response) => {
+    const name = new URL(request.url, 'http://x').pathname.slice(1) || 'index.html';
+    const file = path.join(webFolder, path.basename(name));
+    if (name.includes('/') || !fs.existsSync(file)) {
+      response.writeHead(404).end();
+      return;
+    }
+    let body = fs.readFileSync(file);
+    const tag = `"${crypto.createHash('sha256').update(body).digest('hex').slice(0, 16)}"`;
+    const headers = { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream', ETag: tag, 'Cache-Control': 'no-cache' };
+    const start = request.socket.bytesWritten;
+    response.on('finish', () => sent.push([name, response.statusCode, request.socket.bytesWritten - start]));
+    if (request.headers['if-none-match'] === tag) {
+      response.writeHead(304, headers).end();
+      return;
+    }
+    if (path.extname(file) !== '.png' && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
+      body = zlib.gzipSync(body, { level: 9 });
+      headers['Content-Encoding'] = 'gzip';
+    }
+    response.writeHead(200, headers).end(body);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { server, sent };
+}
+
+// A first visit in a fresh browser context, with nothing stored: the bytes
+// sent until the service worker controls the page and the network is quiet.
+async function firstVisit(browser) {
+  const { server, sent } = await countingServer();
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await page.goto(`http://127.0.0.1:${server.address().port}/`, { waitUntil: 'load' });
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000, polling: 100 });
+    await page.waitForNetworkIdle({ idleTime: 500 });
+    return sent;
+  } finally {
+    await context.close();
+    server.closeAllConnections();
+    server.close();
+  }
 }
 
 // A static copy of the started board: the same markup, the memo texts in
@@ -178,7 +234,11 @@ try {
   const total = sizes.reduce((sum, [, size]) => sum + size, 0);
   console.log(`size: ${sizes.map(([f, s]) => `${f} ${(s / 1024).toFixed(1)} KB`).join(', ')}; ` +
     `${(total / 1024).toFixed(1)} KB in all with gzip`);
-  console.log(verdict('  size at most 60 KB', total <= 60 * 1024));
+  const sent = await firstVisit(browser);
+  const transferred = sent.reduce((sum, [, , bytes]) => sum + bytes, 0);
+  console.log(`transfer: first visit ${transferred} B (${(transferred / 1024).toFixed(1)} KB) in ${sent.length} responses: ` +
+    sent.map(([name, code, bytes]) => `${name} ${code} ${bytes} B`).join(', '));
+  console.log(verdict('  first visit at most 60 KB', transferred <= 60 * 1024));
 
   const game = [];
   const bare = [];

@@ -1,7 +1,8 @@
 # The page's board written from the layout: the real template gets each
-# control's classes, text, hidden and place, and a template that lacks an
-# element or the places' marker, or gives an element a look or a text of its
-# own, is refused. Each fault found is an error, and any error fails the test.
+# control's classes, text (a readout's after its unseen name), hidden and
+# place, and a template that lacks an element or the places' marker, or gives
+# an element a look or a text of its own, is refused. Each fault found is an
+# error, and any error fails the test.
 #   cmake -DNODE=node -DPROGRAM=board-markup.js -DTEMPLATE=web/index.html -DWORK=FOLDER -P board_markup_test.cmake
 file(MAKE_DIRECTORY ${WORK})
 file(READ ${TEMPLATE} template)
@@ -23,10 +24,11 @@ if(NOT result EQUAL 0)
 endif()
 file(READ ${WORK}/page.html page)
 foreach(wanted
-    "<span id=\"Day\" class=\"label\">1</span>"
+    "<span id=\"Day\" class=\"label\"><span class=\"name\">Day </span>1</span>"
     "<span id=\"TxtResLiq\" class=\"label\">&lt;--  Reserve  --&gt;</span>"
     "class=\"label warning\" hidden>Too High !</span>"
-    "<span id=\"TtureA\" class=\"label\" hidden>TtureA</span>"
+    "<span id=\"TtureA\" aria-hidden=\"true\" class=\"label\" hidden><span class=\"name\">Reactor temperature </span>TtureA</span>"
+    "<span id=\"ResL2\" aria-hidden=\"true\" class=\"label\"><span class=\"name\">Loop 2 reserve </span>ResL2</span>"
     "<h1 id=\"Panel5\" class=\"panel\">Kelvara</h1>"
     "aria-valuemax=\"100\" class=\"bar\">"
     "data-click=\"BitBtnDiedClick\" class=\"ok\" hidden>"

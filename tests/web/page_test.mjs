@@ -1,9 +1,11 @@
-// The page in headless Chromium, played as a player would: keys and clicks
-// only, with the board read back from the page.
+// The page in a headless browser, Chromium or Firefox ESR, played as a player
+// would: keys, clicks, taps and drags only, with the board read back from
+// the page.
 //
-//   node tests/web/page_test.mjs WEB_FOLDER OUTPUT_FOLDER
+//   node tests/web/page_test.mjs chromium|firefox WEB_FOLDER OUTPUT_FOLDER
 //
-// Screenshots go to OUTPUT_FOLDER.
+// Screenshots go to OUTPUT_FOLDER. A browser that is not installed skips the
+// suite with exit status 77.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -11,9 +13,14 @@ import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { launch } from './chromium.mjs';
+import { browserNamed } from './browsers.mjs';
 
-const [webFolder, outputFolder] = process.argv.slice(2).map((p) => path.resolve(p));
+const browserType = browserNamed(process.argv[2]);
+const [webFolder, outputFolder] = process.argv.slice(3).map((p) => path.resolve(p));
+if (browserType.missing) {
+  console.log(`skipped: ${browserType.missing}`);
+  process.exit(77);
+}
 fs.mkdirSync(outputFolder, { recursive: true });
 const axeSource = fs.readFileSync(new URL('../../node_modules/axe-core/axe.min.js', import.meta.url), 'utf8');
 
@@ -52,10 +59,12 @@ const pageErrors = [];
 // The page, watched: which intervals run, at what period, and what the live
 // region says, each line as a screen reader hears it when it is added.
 function watchPage() {
+  window.shown = (id) => [...document.getElementById(id).childNodes].filter((n) => n.nodeType === Node.TEXT_NODE)
+    .map((n) => n.nodeValue).join('');
   window.announcements = [];
   new MutationObserver((records) => {
     for (const record of records) {
-      if (record.target.id === 'Status') window.announcements.push(...[...record.addedNodes].map((n) => n.textContent));
+      if (['Status', 'Alerts'].includes(record.target.id)) window.announcements.push(...[...record.addedNodes].map((n) => n.textContent));
     }
   }).observe(document, { childList: true, subtree: true });
   const running = new Map();
@@ -74,7 +83,7 @@ function watchPage() {
 }
 
 before(async () => {
-  browser = await launch();
+  browser = await browserType.launch();
   page = await browser.newPage();
   await page.setViewport({ width: 700, height: 560 });
   await page.evaluateOnNewDocument(watchPage);
@@ -91,7 +100,8 @@ after(async () => {
 });
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-const text = (id) => page.$eval(`#${id}`, (e) => e.textContent);
+// What a control shows: its own text, without a readout's unseen name.
+const text = (id) => page.evaluate((i) => window.shown(i), id);
 const day = () => text('Day').then(Number);
 const visible = (id) => page.$eval(`#${id}`, (e) => e.checkVisibility());
 const intervals = () => page.evaluate(() => window.runningIntervals());
@@ -113,7 +123,7 @@ async function alt(letter) {
 async function waitFor(fn, ...args) {
   await page.waitForFunction(fn, { timeout: 20000, polling: 'mutation' }, ...args);
 }
-const waitForDay = (atLeast) => waitFor((n) => Number(document.getElementById('Day').textContent) >= n, atLeast);
+const waitForDay = (atLeast) => waitFor((n) => Number(window.shown('Day')) >= n, atLeast);
 
 // The day stays where it is for a while.
 async function assertNoDayPasses(ms = 1200) {
@@ -134,12 +144,36 @@ async function setBar(id, setting) {
   }
 }
 
-async function audit(state) {
-  await page.evaluate(axeSource);
-  const violations = await page.evaluate(async () => (await window.axe.run()).violations.map(
+async function audit(state, on = page) {
+  await on.evaluate(axeSource);
+  const violations = await on.evaluate(async () => (await window.axe.run()).violations.map(
     (v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`));
   assert.deepEqual(violations, [], `accessibility violations ${state}`);
 }
+
+// What a screen reader reads for each control: its text with any name, or
+// null when it is hidden from screen readers.
+async function heard(ids) {
+  await page.evaluate(axeSource);
+  return page.evaluate((list) => {
+    window.axe.setup();
+    try {
+      return Object.fromEntries(list.map((id) => {
+        const node = window.axe.utils.getNodeFromTree(document.getElementById(id));
+        return [id, window.axe.commons.dom.isVisibleToScreenReaders(node) ? window.axe.commons.text.accessibleTextVirtual(node) : null];
+      }));
+    } finally {
+      window.axe.teardown();
+    }
+  }, ids);
+}
+// The readouts' names, as the desktop window gives them.
+const ReadoutNames = {
+  Day: 'Day', TtureA: 'Reactor temperature', TtureB1: 'Heat exchanger loop 1 temperature',
+  TTureB2: 'Heat exchanger loop 2 temperature', TtureC: 'Turbine temperature', TtureD: 'Cooling tower temperature',
+  PwrNow: 'Power now', AvgPwr: 'Average power', ResL1: 'Loop 1 reserve', ResL2: 'Loop 2 reserve',
+  P1V: 'Pump 1 speed', P2V: 'Pump 2 speed',
+};
 
 async function boardRects() {
   return page.evaluate(() => {
@@ -187,7 +221,15 @@ test('opens from disk behind the About text, and no day passes until OK', { time
   assert.equal(await text('Day'), '1');
   assert.equal(await text('P1V'), '0');
   assert.equal(await text('P2V'), '0');
+  // A screen reader hears no layout text: only the day and the pump speeds,
+  // which start-up has written.
+  const names = Object.keys(ReadoutNames);
+  assert.deepEqual(await heard(names), Object.fromEntries(names.map((id) => [id,
+    { Day: 'Day 1', P1V: 'Pump 1 speed 0', P2V: 'Pump 2 speed 0' }[id] ?? null])));
   assert.deepEqual(await intervals(), []);
+  // Opened from disk: no manifest for the browser to refuse, no service worker.
+  assert.deepEqual(await page.evaluate(() => [document.querySelector('link[rel=manifest]'), navigator.serviceWorker?.controller ?? null]),
+    [null, null]);
   // The bars drawn with their thumbs at the bottom, the keyboard on the first
   // of them, and the About text read out.
   for (const id of ['Pump1', 'Rods', 'Pump2']) {
@@ -210,6 +252,12 @@ test('Enter starts the days, one every 800 ms', { timeout: 60000 }, async () => 
   await waitForDay(3);
   assert.equal(await text('TtureA'), '15');
   assert.equal(await text('ResL1'), '20');
+  // From the first day every readout is read under its name.
+  const names = Object.keys(ReadoutNames);
+  await alt('p');
+  const shown = await Promise.all(names.map(text));
+  assert.deepEqual(await heard(names), Object.fromEntries(names.map((id, i) => [id, `${ReadoutNames[id]} ${shown[i]}`])));
+  await page.click('#Resume');
 });
 
 test('every control at its place', { timeout: 60000 }, async () => {
@@ -235,21 +283,27 @@ test('every control at its place', { timeout: 60000 }, async () => {
   assert.equal(await page.$eval('#Board', (e) => getComputedStyle(e.parentElement).backgroundColor), 'rgb(240, 240, 240)');
 });
 
-test('the window is centred in the page and kept inside it', { timeout: 60000 }, async () => {
-  // [page width, height, window left, top]: centred by the board, moved in
-  // where it would cross the right or bottom edge, at the top left of a page
-  // smaller than itself.
-  const cases = [[700, 560, 97, 71], [701, 561, 97.5, 71.5], [511, 450, 2, 8], [509, 442, 0, 0], [400, 300, 0, 0]];
+test('the window is centred in the page, kept inside it, and scaled down whole to fit it', { timeout: 60000 }, async () => {
+  // [page width, height, window left, top, width, height]: at its own size
+  // centred by the board, moved in where it would cross the right or bottom
+  // edge; in a page smaller than itself scaled to fit the narrower way, the
+  // scale rounded down to four places.
+  const cases = [[700, 560, 97, 71, 509, 442], [701, 561, 97.5, 71.5, 509, 442], [1280, 800, 387, 191, 509, 442],
+    [511, 450, 2, 8, 509, 442], [509, 442, 0, 0, 509, 442],
+    [400, 300, 28.29, 0.01, 345.46, 299.99], [320, 568, 0.04, 152.62, 319.96, 277.84]];
   try {
-    for (const [width, height, left, top] of cases) {
+    for (const [width, height, ...expected] of cases) {
       await page.setViewport({ width, height });
+      // The page fits the window again as it draws its next frame.
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
       const [place, scroll] = await page.evaluate(() => {
         const r = document.getElementById('KRN05f1').getBoundingClientRect();
         const root = document.documentElement;
         return [[r.left, r.top, r.width, r.height], [root.scrollWidth, root.scrollHeight]];
       });
-      assert.deepEqual(place, [left, top, 509, 442], `the window in a ${width} x ${height} page`);
-      assert.deepEqual(scroll, [Math.max(width, 509), Math.max(height, 442)], `what a ${width} x ${height} page scrolls`);
+      const near = place.every((v, i) => Math.abs(v - expected[i]) < 0.05);
+      assert.ok(near, `the window in a ${width} x ${height} page at ${place}, not ${expected}`);
+      assert.deepEqual(scroll, [width, height], `a ${width} x ${height} page scrolls`);
     }
   } finally {
     await page.setViewport({ width: 700, height: 560 });
@@ -313,7 +367,8 @@ test('the scroll bars: keys, arrow buttons, track, thumb and wheel', { timeout: 
   for (const [key, expected] of cases) {
     await page.keyboard.press(key);
     assert.equal(await p1(), expected, `after ${key}`);
-    assert.equal(await page.$eval('#Pump1', (e) => e.getAttribute('aria-valuenow')), String(expected));
+    assert.deepEqual(await page.$eval('#Pump1', (e) => [e.getAttribute('aria-valuenow'), e.getAttribute('aria-valuetext')]),
+      [String(expected), `Pump 1: ${expected}`]);
   }
   // The focus is shown, as a dotted mark on the thumb.
   assert.equal(await page.$eval('#Pump1 .thumb', (e) => getComputedStyle(e, '::after').borderTopStyle), 'dotted');
@@ -325,7 +380,8 @@ test('the scroll bars: keys, arrow buttons, track, thumb and wheel', { timeout: 
   assert.equal(await p1(), 1, 'the up arrow button');
   await page.mouse.click(bar.x, bar.top + 30);
   assert.equal(await p1(), 6, 'a click in the track above the thumb');
-  // Dragging the thumb to the top, then to the middle.
+  // Dragging the thumb to the top, then to just below the middle (whole
+  // pixels, as a WebDriver pointer moves).
   const top = await thumb();
   await page.mouse.move(bar.x, bar.top + top + 8);
   await page.mouse.down();
@@ -335,18 +391,18 @@ test('the scroll bars: keys, arrow buttons, track, thumb and wheel', { timeout: 
   // Yellow, in its plain weight.
   assert.deepEqual(await page.$eval('#P1V', (e) => [getComputedStyle(e).color, getComputedStyle(e).fontWeight]),
     ['rgb(255, 255, 0)', '400'], '100 is shown yellow');
-  await page.mouse.move(bar.x, bar.top + 17 + 8 + 34.5, { steps: 4 });
+  await page.mouse.move(bar.x, bar.top + 17 + 8 + 35, { steps: 4 });
   await page.mouse.up();
-  assert.equal(await p1(), 50, 'the thumb dragged to the middle');
+  assert.equal(await p1(), 49, 'the thumb dragged to the middle');
   await page.mouse.click(bar.x, bar.top + 112);
-  assert.equal(await p1(), 49, 'the down arrow button');
+  assert.equal(await p1(), 48, 'the down arrow button');
   await page.mouse.click(bar.x, bar.top + 95);
-  assert.equal(await p1(), 44, 'a click in the track below the thumb');
+  assert.equal(await p1(), 43, 'a click in the track below the thumb');
   await page.mouse.move(bar.x, bar.top + 60);
   await page.mouse.wheel({ deltaY: -100 });
-  await page.waitForFunction(() => document.getElementById('P1V').textContent === '47');
+  await page.waitForFunction(() => window.shown('P1V') === '46');
   await page.mouse.wheel({ deltaY: 200 });
-  await page.waitForFunction(() => document.getElementById('P1V').textContent === '41');
+  await page.waitForFunction(() => window.shown('P1V') === '40');
   assert.equal(await focused(), 'Pump1');
 
   // Yellow from 90 up, black at 89.
@@ -440,6 +496,21 @@ async function setAllBars(setting) {
 const wrecked = () => waitFor(() => !document.getElementById('memDied').hidden);
 const said = async (line) => (await announcements()).filter((l) => l === line).length;
 
+test('a warning is read out once, when it appears, however many days it stays', { timeout: 60000 }, async () => {
+  await alt('p');
+  await alt('n');
+  await alt('p');
+  await setAllBars(0);
+  await setBar('Rods', 100);
+  const line = WarningTexts.TxtWrnA;
+  const before = await said(line);
+  for (let i = 0; i < 200 && !(await visible('TxtWrnA')); ++i) await step();
+  assert.ok(await visible('TxtWrnA'), 'the reactor never went over its limit');
+  await step(3);
+  assert.ok(await visible('TxtWrnA'));
+  assert.equal(await said(line), before + 1);
+});
+
 test('a wreck at full speed: every warning, the notice at its place, and its OK starts a new game', { timeout: 60000 }, async () => {
   await alt('s');
   await alt('n');
@@ -464,6 +535,11 @@ test('a wreck at full speed: every warning, the notice at its place, and its OK 
       ['rgb(200, 0, 0)', '700', true], id);
     assert.ok(await said(announced), `${id} not read out`);
   }
+  // Warnings interrupt: they are read from the alert region, the wreck notice
+  // from the polite one.
+  assert.deepEqual((await page.$$eval('#Alerts p', (lines) => lines.map((l) => l.textContent))).sort(),
+    Object.values(WarningTexts).sort());
+  assert.deepEqual(await page.$$eval('#Status p', (lines) => lines.map((l) => l.textContent)), [`${WreckLead}\n\n${WreckText}`]);
   assert.equal(await page.$eval('#memDied', (e) => e.value), WreckText);
   assert.equal(await said(`${WreckLead}\n\n${WreckText}`), 1);
   assert.equal(await text('ResL2'), '0');
@@ -480,9 +556,9 @@ test('a wreck at full speed: every warning, the notice at its place, and its OK 
   assert.ok(!(await visible('memDied')));
   assert.ok(!(await visible('BitBtnDied')));
   assert.deepEqual(await intervals(), [1]);
-  await waitFor(() => document.getElementById('ResL2').textContent === '20');
+  await waitFor(() => window.shown('ResL2') === '20');
   // The live region holds only what is shown, so the next wreck is news again.
-  assert.ok(!(await text('Status')).includes(WreckText));
+  assert.ok(!(await page.$eval('#Status', (e) => e.textContent)).includes(WreckText));
   await setAllBars(100);
   await wrecked();
   assert.equal(await said(`${WreckLead}\n\n${WreckText}`), 2, 'the second wreck not read out');
@@ -600,4 +676,159 @@ test('served over http, the page starts the same', { timeout: 60000 }, async () 
   assert.equal(await messageBox(), Milestone);
   await page.keyboard.press('Escape');
   await waitForDay(151);
+});
+
+// A PNG's width and height, from its header.
+function pngSize(file) {
+  const bytes = fs.readFileSync(file);
+  assert.equal(bytes.toString('latin1', 1, 4), 'PNG', `${file} is not a PNG`);
+  return [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
+}
+
+test('the page can be installed: a manifest, its icons and a favicon', { timeout: 60000 }, async () => {
+  const manifest = JSON.parse(fs.readFileSync(path.join(webFolder, 'manifest.webmanifest'), 'utf8'));
+  assert.deepEqual([manifest.name, manifest.short_name, manifest.display, manifest.start_url],
+    ['Kelvara', 'Kelvara', 'standalone', './']);
+  assert.match(manifest.theme_color, /^#[0-9a-f]{6}$/);
+  for (const icon of manifest.icons) {
+    const [width, height] = pngSize(path.join(webFolder, icon.src));
+    assert.equal(`${width}x${height}`, icon.sizes, icon.src);
+  }
+  assert.deepEqual(manifest.icons.map((icon) => icon.sizes), ['192x192', '512x512']);
+  const favicon = await page.$eval('link[rel=icon]', (link) => [link.getAttribute('href'), link.sizes.value]);
+  const [width] = pngSize(path.join(webFolder, favicon[0]));
+  assert.equal(`${width}x${width}`, favicon[1]);
+});
+
+test('served over http, the page is kept for play without a network, Play again included', { timeout: 60000 }, async () => {
+  const offline = await serve(webFolder);
+  const failed = [];
+  const watchResponses = (response) => { if (response.status() >= 400) failed.push(`${response.status()} ${response.url()}`); };
+  page.on('response', watchResponses);
+  try {
+    await page.goto(`http://127.0.0.1:${offline.address().port}/`);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000, polling: 100 });
+    assert.ok(await page.$('link[rel=manifest]'), 'no manifest');
+    // The store is named by the build's version, which the worker carries.
+    const [store] = await page.evaluate(() => caches.keys());
+    assert.ok(fs.readFileSync(path.join(webFolder, 'sw.js'), 'utf8').includes(`'${store}'`), `the store ${store}`);
+    assert.match(store, /^kelvara-[0-9a-f]{16}$/);
+  } finally {
+    page.off('response', watchResponses);
+    offline.closeAllConnections();
+    await new Promise((resolve) => offline.close(resolve));
+  }
+  assert.deepEqual(failed, [], 'requests that failed');
+  await page.reload();
+  assert.equal(await page.title(), Caption);
+  assert.ok(await visible('memAbout'));
+  await page.click('#BitBtn1');
+  await waitForDay(2);
+  assert.equal(await text('TtureA'), '15');
+  await alt('q');
+  await Promise.all([page.waitForNavigation(), page.click('#PlayAgain')]);
+  assert.ok(await visible('memAbout'));
+  assert.equal(await text('Day'), '1');
+});
+
+// On a touch screen, in the sizes of phones and a tablet held either way.
+const TouchScreens = [[390, 844], [844, 390], [320, 568], [768, 1024]];
+let touchBrowser;
+
+after(() => touchBrowser?.close());
+
+// Each of the targets on the screen and, as a finger finds it, at least 44
+// pixels square around its middle; the page never scrolled.
+async function assertFitsAndTappable(phone, ids, when) {
+  const problems = await phone.evaluate((targets) => {
+    const root = document.documentElement;
+    const found = [];
+    if (root.scrollWidth > innerWidth || root.scrollHeight > innerHeight) found.push(`the page is ${root.scrollWidth} x ${root.scrollHeight}`);
+    if (scrollX || scrollY || visualViewport.offsetLeft || visualViewport.offsetTop) found.push('the page scrolled');
+    for (const id of targets) {
+      const target = document.getElementById(id);
+      const r = target.getBoundingClientRect();
+      if (r.left < 0 || r.top < 0 || r.right > innerWidth || r.bottom > innerHeight) found.push(`${id} is off the screen`);
+      const x = r.left + r.width / 2;
+      const y = r.top + r.height / 2;
+      for (const dx of [-21.9, 0, 21.9]) {
+        for (const dy of [-21.9, 0, 21.9]) {
+          const hit = document.elementFromPoint(x + dx, y + dy);
+          if (!hit || !target.contains(hit)) found.push(`${id} is missed ${dx}, ${dy} from its middle (${hit?.id || hit?.tagName})`);
+        }
+      }
+    }
+    return found;
+  }, ids);
+  assert.deepEqual(problems, [], when);
+}
+
+const MenuItems = ['Quit1', 'mNew', 'Pause1', 'Resume', 'SingleStep1', 'mAbout'];
+const Bars = ['Pump1', 'Rods', 'Pump2'];
+
+test('on touch screens a whole game is played by taps and drags, everything on the screen and large enough to tap', { timeout: 240000 }, async () => {
+  touchBrowser = await browserType.launch({ touch: true });
+  const phone = await touchBrowser.newPage();
+  await phone.evaluateOnNewDocument(watchPage);
+  phone.on('pageerror', (error) => pageErrors.push(error.message));
+  const centre = async (id) => phone.$eval(`#${id}`, (e) => { const r = e.getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; });
+  const tap = async (id) => phone.touchscreen.tap(...await centre(id));
+  const shownOn = (id) => phone.evaluate((i) => window.shown(i), id);
+  const dayOn = () => shownOn('Day').then(Number);
+  const waitOn = (fn, ...args) => phone.waitForFunction(fn, { timeout: 20000, polling: 'mutation' }, ...args);
+  // A finger beside the bar, in its larger hit area, drawn past one end and
+  // held there a moment before it lifts, as a thumb is put in place: a finger
+  // lifted while moving flings, and the browser swallows the next tap.
+  const drag = async (id, setting) => {
+    const [x, y] = await centre(id);
+    const finger = await phone.touchscreen.touchStart(x + 12, y);
+    const bar = await phone.$eval(`#${id}`, (e) => { const r = e.getBoundingClientRect(); return [r.top, r.bottom]; });
+    const to = setting === 100 ? bar[0] - 20 : bar[1] + 20;
+    for (let i = 1; i <= 4; ++i) await finger.move(x + 12, y + (to - y) * i / 4);
+    await sleep(150);
+    await finger.move(x + 12, to);
+    await finger.end();
+    assert.equal(await phone.$eval(`#${id}`, (e) => e.getAttribute('aria-valuenow')), String(setting), `${id} dragged`);
+  };
+
+  for (const [width, height] of TouchScreens) {
+    const size = `${width} x ${height}`;
+    await phone.setViewport({ width, height, hasTouch: true, isMobile: true });
+    await phone.goto(pathToFileURL(path.join(webFolder, 'index.html')).href);
+    assert.ok(await phone.evaluate(() => matchMedia('(pointer: coarse)').matches), 'the touch screen is not taken for one');
+    await assertFitsAndTappable(phone, [...MenuItems, 'BitBtn1'], `${size}, the About text up`);
+    await phone.screenshot({ path: path.join(outputFolder, `touch-${width}x${height}-about.png`) });
+    await tap('BitBtn1');
+    await waitOn(() => Number(window.shown('Day')) >= 2);
+    await tap('Pause1');
+    const paused = await dayOn();
+    await sleep(1000);
+    assert.equal(await dayOn(), paused, `${size}: a day passed after Pause`);
+    for (const id of Bars) await drag(id, 100);
+    await assertFitsAndTappable(phone, [...MenuItems, ...Bars], `${size}, playing`);
+    await audit(`on a ${size} touch screen`, phone);
+    // Each tap on Single Step is one day, never two, until the plant is wrecked.
+    let taps = 0;
+    while (await phone.$eval('#memDied', (e) => e.hidden) && taps < 200) {
+      const now = await dayOn();
+      await tap('SingleStep1');
+      ++taps;
+      await waitOn((n) => Number(window.shown('Day')) > n, now);
+    }
+    await sleep(300);
+    assert.equal(await dayOn(), paused + taps, `${size}: days for ${taps} taps`);
+    await assertFitsAndTappable(phone, [...MenuItems, ...Bars, 'BitBtnDied'], `${size}, wrecked`);
+    await phone.screenshot({ path: path.join(outputFolder, `touch-${width}x${height}-wreck.png`) });
+    // The new game runs at full speed, the bars at rest, to day 150's box.
+    await tap('BitBtnDied');
+    await waitOn(() => document.getElementById('MessageBox').open);
+    await assertFitsAndTappable(phone, ['MessageOK'], `${size}, a message box up`);
+    await phone.screenshot({ path: path.join(outputFolder, `touch-${width}x${height}-message.png`) });
+    await tap('MessageOK');
+    await waitOn(() => !document.getElementById('MessageBox').open);
+    await tap('Quit1');
+    await assertFitsAndTappable(phone, ['PlayAgain'], `${size}, the game ended`);
+    await Promise.all([phone.waitForNavigation(), tap('PlayAgain')]);
+    assert.ok(await phone.$eval('#memAbout', (e) => e.checkVisibility()), `${size}: Play again`);
+  }
 });
