@@ -50,9 +50,7 @@ QWidget* NewControl(const run::layout::Control& control, QWidget* parent)
     const QString text = QString::fromUtf8(control.text);
     QWidget* widget = nullptr;
     switch (control.kind) {
-    case Kind::Label:
-        widget = new AutoSizeLabel(text, parent);
-        break;
+    case Kind::Label: widget = new AutoSizeLabel(text, parent); break;
     case Kind::Panel: {
         auto* panel = new BevelPanel(parent);
         if (!text.isEmpty())
@@ -60,15 +58,9 @@ QWidget* NewControl(const run::layout::Control& control, QWidget* parent)
         widget = panel;
         break;
     }
-    case Kind::ScrollBar:
-        widget = new ControlScrollBar(parent);
-        break;
-    case Kind::Memo:
-        widget = new Memo(text, parent);
-        break;
-    case Kind::OkButton:
-        widget = new OkButton(parent);
-        break;
+    case Kind::ScrollBar: widget = new ControlScrollBar(parent); break;
+    case Kind::Memo: widget = new Memo(text, parent); break;
+    case Kind::OkButton: widget = new OkButton(parent); break;
     }
     widget->setObjectName(QLatin1String(control.name));
     const plant::Place& place = control.place;
@@ -78,11 +70,8 @@ QWidget* NewControl(const run::layout::Control& control, QWidget* parent)
     else
         widget->setGeometry(place.left, place.top, place.width, place.height);
     switch (control.look) {
-    case Look::Plain:
-        break;
-    case Look::Bold:
-        SetBold(widget);
-        break;
+    case Look::Plain: break;
+    case Look::Bold: SetBold(widget); break;
     case Look::Warning:
         SetTextColour(widget, Red);
         SetBold(widget);
@@ -234,14 +223,9 @@ void TKRN05f1::keyPressEvent(QKeyEvent* event)
 {
     if (IsDefaultButtonKey(*event)) {
         switch (run_.EnterButton()) {
-        case run::DefaultButton::BitBtn1:
-            BitBtn1->click();
-            return;
-        case run::DefaultButton::BitBtnDied:
-            BitBtnDied->click();
-            return;
-        case run::DefaultButton::None:
-            break;
+        case run::DefaultButton::BitBtn1: BitBtn1->click(); return;
+        case run::DefaultButton::BitBtnDied: BitBtnDied->click(); return;
+        case run::DefaultButton::None: break;
         }
     }
     QMainWindow::keyPressEvent(event);

@@ -68,8 +68,8 @@ void Plant::Timer1Timer()
     CheckWrecked();
     ShowReadouts();
 
-    if (s.WasRunning && P1 == 0 && P2 == 0 && s.TempA < 100 && s.TempB1 < 100 && s.TempB2 < 100 &&
-        s.TempC < 100 && s.TempD < 100) {
+    if (s.WasRunning && P1 == 0 && P2 == 0 && s.TempA < 100 && s.TempB1 < 100 && s.TempB2 < 100 && s.TempC < 100 &&
+        s.TempD < 100) {
         // Once per run of the plant: it comes again only after a restart.
         s.WasRunning = false;
         ShowMessageWithTimerOff("Well done... shut down.");

@@ -131,10 +131,7 @@ void TracePanel::SetPosition(ScrollBar bar, int position)
         run_.Change(bar);
 }
 
-void TracePanel::SetWarningVisible(plant::Warning label, bool visible)
-{
-    lineEnd_[Index(label)] = visible ? '1' : '0';
-}
+void TracePanel::SetWarningVisible(plant::Warning label, bool visible) { lineEnd_[Index(label)] = visible ? '1' : '0'; }
 
 void TracePanel::ShowWreckNotice(const plant::Place&) { lineEnd_[WreckMark] = 'W'; }
 

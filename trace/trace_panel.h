@@ -11,8 +11,8 @@
 #include "run/day_timer.h"
 #include "run/panel_outputs.h"
 #include "run/run_control.h"
-#include "scroll_bars.h"
 #include "script.h"
+#include "scroll_bars.h"
 
 namespace trace {
 

@@ -33,26 +33,17 @@ constexpr std::string_view PlacesMarker = "/* the board's places */";
 std::string Classes(const Control& control)
 {
     switch (control.kind) {
-    case Kind::Label:
-        break;
-    case Kind::Panel:
-        return "panel";
-    case Kind::ScrollBar:
-        return "bar";
-    case Kind::Memo:
-        return control.look == Look::Bold ? "memo bold" : "memo";
-    case Kind::OkButton:
-        return "ok";
+    case Kind::Label: break;
+    case Kind::Panel: return "panel";
+    case Kind::ScrollBar: return "bar";
+    case Kind::Memo: return control.look == Look::Bold ? "memo bold" : "memo";
+    case Kind::OkButton: return "ok";
     }
     switch (control.look) {
-    case Look::Plain:
-        break;
-    case Look::Bold:
-        return "label bold";
-    case Look::Warning:
-        return "label warning";
-    case Look::Limit:
-        return "label limit";
+    case Look::Plain: break;
+    case Look::Bold: return "label bold";
+    case Look::Warning: return "label warning";
+    case Look::Limit: return "label limit";
     }
     return "label";
 }
@@ -62,17 +53,10 @@ std::string Escaped(std::string_view text)
     std::string out;
     for (const char c : text) {
         switch (c) {
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '&':
-            out += "&amp;";
-            break;
-        default:
-            out += c;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '&': out += "&amp;"; break;
+        default: out += c;
         }
     }
     return out;

@@ -43,14 +43,9 @@ EMSCRIPTEN_KEEPALIVE void Move(int bar, int position)
 EMSCRIPTEN_KEEPALIVE bool Enter()
 {
     switch (game.EnterButton()) {
-    case run::DefaultButton::BitBtn1:
-        game.BitBtn1Click();
-        return true;
-    case run::DefaultButton::BitBtnDied:
-        game.BitBtnDiedClick();
-        return true;
-    case run::DefaultButton::None:
-        break;
+    case run::DefaultButton::BitBtn1: game.BitBtn1Click(); return true;
+    case run::DefaultButton::BitBtnDied: game.BitBtnDiedClick(); return true;
+    case run::DefaultButton::None: break;
     }
     return false;
 }

@@ -139,8 +139,7 @@ void RunDays(State& s, std::int32_t rods, std::int32_t p1, std::int32_t p2, long
         std::memcpy(at, s.wrecked ? " W\n" : " -\n", 3);
         used = static_cast<std::size_t>(at + 3 - buffer);
 
-        if (s.wasRunning && p1 == 0 && p2 == 0 && s.a < 100 && s.b1 < 100 && s.b2 < 100 && s.c < 100 &&
-            s.d < 100) {
+        if (s.wasRunning && p1 == 0 && p2 == 0 && s.a < 100 && s.b1 < 100 && s.b2 < 100 && s.c < 100 && s.d < 100) {
             s.wasRunning = false;
             const char text[] = "message: Well done... shut down.\n";
             Put(text, sizeof text - 1);

@@ -201,20 +201,13 @@ private:
         const int lineEnd = next < 0 ? int(text.size()) : next;
         const bool ctrl = key.modifiers() & Qt::ControlModifier;
         switch (key.key()) {
-        case Qt::Key_Left:
-            return qMax(0, caret - 1);
-        case Qt::Key_Right:
-            return qMin(int(text.size()), caret + 1);
-        case Qt::Key_Home:
-            return ctrl ? 0 : lineStart;
-        case Qt::Key_End:
-            return ctrl ? int(text.size()) : lineEnd;
-        case Qt::Key_Up:
-            return LineStart(text, lineStart - 1);
-        case Qt::Key_Down:
-            return next < 0 ? caret : next + 1;
-        default:
-            return -1;
+        case Qt::Key_Left: return qMax(0, caret - 1);
+        case Qt::Key_Right: return qMin(int(text.size()), caret + 1);
+        case Qt::Key_Home: return ctrl ? 0 : lineStart;
+        case Qt::Key_End: return ctrl ? int(text.size()) : lineEnd;
+        case Qt::Key_Up: return LineStart(text, lineStart - 1);
+        case Qt::Key_Down: return next < 0 ? caret : next + 1;
+        default: return -1;
         }
     }
 

@@ -51,7 +51,7 @@ QList<QRectF> PlumePuffs(int size)
     return puffs;
 }
 
-} // namespace
+}  // namespace
 
 QImage DrawAppIcon(int size)
 {
@@ -179,9 +179,6 @@ private:
     QHash<int, QImage> drawn_;
 };
 
-} // namespace
+}  // namespace
 
-QIcon AppIcon()
-{
-    return QIcon(new AppIconEngine);
-}
+QIcon AppIcon() { return QIcon(new AppIconEngine); }

@@ -28,20 +28,13 @@ public:
         const int thumbTop = groove.top() + sliderPositionFromValue(bar->minimum, bar->maximum, bar->sliderPosition,
                                                                     travel, bar->upsideDown);
         switch (part) {
-        case SC_ScrollBarSubLine:
-            return {whole.left(), whole.top(), side, side};
-        case SC_ScrollBarAddLine:
-            return {whole.left(), whole.bottom() + 1 - side, side, side};
-        case SC_ScrollBarGroove:
-            return groove;
-        case SC_ScrollBarSlider:
-            return {whole.left(), thumbTop, side, side};
-        case SC_ScrollBarSubPage:
-            return {whole.left(), groove.top(), side, thumbTop - groove.top()};
-        case SC_ScrollBarAddPage:
-            return {whole.left(), thumbTop + side, side, groove.bottom() + 1 - thumbTop - side};
-        default:
-            return {};
+        case SC_ScrollBarSubLine: return {whole.left(), whole.top(), side, side};
+        case SC_ScrollBarAddLine: return {whole.left(), whole.bottom() + 1 - side, side, side};
+        case SC_ScrollBarGroove: return groove;
+        case SC_ScrollBarSlider: return {whole.left(), thumbTop, side, side};
+        case SC_ScrollBarSubPage: return {whole.left(), groove.top(), side, thumbTop - groove.top()};
+        case SC_ScrollBarAddPage: return {whole.left(), thumbTop + side, side, groove.bottom() + 1 - thumbTop - side};
+        default: return {};
         }
     }
 

@@ -2,10 +2,7 @@
 
 namespace run {
 
-DayTimer::DayTimer(Clock& clock, int interval) : clock_(clock), interval_(interval)
-{
-    clock_.Start(interval_);
-}
+DayTimer::DayTimer(Clock& clock, int interval) : clock_(clock), interval_(interval) { clock_.Start(interval_); }
 
 void DayTimer::SetEnabled(bool enabled)
 {

@@ -7,8 +7,8 @@ namespace run {
 
 void PanelOutputs::SetReadouts(const plant::DayReadouts& readouts)
 {
-    plant::ForEachReadout(readouts,
-                          [this](plant::Readout label, std::int32_t value) { SetCaption(label, plant::ReadoutText(value)); });
+    plant::ForEachReadout(
+        readouts, [this](plant::Readout label, std::int32_t value) { SetCaption(label, plant::ReadoutText(value)); });
 }
 
 }  // namespace run

@@ -13,10 +13,7 @@ namespace run {
 using plant::Readout;
 using plant::ScrollBar;
 
-RunControl::RunControl(PanelOutputs& panel, Clock& clock)
-    : Timer1(clock, 800), panel_(panel), boxes_(panel, Timer1)
-{
-}
+RunControl::RunControl(PanelOutputs& panel, Clock& clock) : Timer1(clock, 800), panel_(panel), boxes_(panel, Timer1) {}
 
 // A handler can run inside another, as a pump's change event inside
 // NewGame; the boxes wait for the outer one to finish its steps.
@@ -49,8 +46,7 @@ void RunControl::FormCreate()
         plant_.NewGame();
         Timer1.SetEnabled(false);
         panel_.PlaceAbout(AboutPlace);
-        for (const Readout r : {Readout::TtureA, Readout::TtureB1, Readout::TTureB2, Readout::TtureC,
-                                Readout::TtureD})
+        for (const Readout r : {Readout::TtureA, Readout::TtureB1, Readout::TTureB2, Readout::TtureC, Readout::TtureD})
             panel_.ShowReadout(r);
         panel_.SetBanner(Banner);
         panel_.SetWindowCaption(Unscramble(StoredMask, StoredScrambledCaption));
@@ -172,20 +168,11 @@ void RunControl::MessageClosed() { boxes_.Closed(); }
 
 int RunControl::PlantOutputs::Position(ScrollBar bar) const { return run_.panel_.Position(bar); }
 
-void RunControl::PlantOutputs::SetPosition(ScrollBar bar, int position)
-{
-    run_.panel_.SetPosition(bar, position);
-}
+void RunControl::PlantOutputs::SetPosition(ScrollBar bar, int position) { run_.panel_.SetPosition(bar, position); }
 
-void RunControl::PlantOutputs::SetCaption(Readout label, std::string_view text)
-{
-    run_.panel_.SetCaption(label, text);
-}
+void RunControl::PlantOutputs::SetCaption(Readout label, std::string_view text) { run_.panel_.SetCaption(label, text); }
 
-void RunControl::PlantOutputs::SetReadouts(const plant::DayReadouts& readouts)
-{
-    run_.panel_.SetReadouts(readouts);
-}
+void RunControl::PlantOutputs::SetReadouts(const plant::DayReadouts& readouts) { run_.panel_.SetReadouts(readouts); }
 
 void RunControl::PlantOutputs::SetWarningVisible(plant::Warning label, bool visible)
 {
@@ -200,9 +187,6 @@ void RunControl::PlantOutputs::ShowWreckNotice(const plant::Place& memDied)
 
 void RunControl::PlantOutputs::SetTimer1Enabled(bool enabled) { run_.Timer1.SetEnabled(enabled); }
 
-void RunControl::PlantOutputs::ShowMessage(const std::string& text)
-{
-    run_.boxes_.Add(text, MessageKind::Message);
-}
+void RunControl::PlantOutputs::ShowMessage(const std::string& text) { run_.boxes_.Add(text, MessageKind::Message); }
 
 }  // namespace run

@@ -25,9 +25,8 @@ BoardTexts LayoutBoard()
 BoardTexts BoardAfterDay(const plant::PlantState& s)
 {
     BoardTexts b;
-    b.readouts = {Decimal(s.DayNo),    Decimal(s.TempA),    Decimal(s.TempB1),
-                  Decimal(s.TempB2),   Decimal(s.TempC),    Decimal(s.TempD),
-                  Decimal(s.CurPower), Decimal(s.PowerSum / s.DayNo),
+    b.readouts = {Decimal(s.DayNo),         Decimal(s.TempA),        Decimal(s.TempB1),   Decimal(s.TempB2),
+                  Decimal(s.TempC),         Decimal(s.TempD),        Decimal(s.CurPower), Decimal(s.PowerSum / s.DayNo),
                   Decimal(s.Reserve1 / 10), Decimal(s.Reserve2 / 10)};
     b.warnings = {s.TempA > 800, s.TempB1 > 500, s.CurPower > 2000, s.TempD > 200};
     return b;

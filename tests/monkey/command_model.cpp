@@ -25,17 +25,13 @@ Observed AfterNewGame(Observed o)
 Observed AfterCommand(Command command, Observed o)
 {
     switch (command) {
-    case Command::Quit:
-        o.windowShown = false;
-        break;
+    case Command::Quit: o.windowShown = false; break;
     case Command::New:
         // The day shows at once; the rest of the board waits for the next day.
         o = AfterNewGame(o);
         o.dayText = QStringLiteral("1");
         break;
-    case Command::Pause:
-        o.run.timerOn = false;
-        break;
+    case Command::Pause: o.run.timerOn = false; break;
     case Command::Resume:
         o.run.interval = o.run.runInterval;
         o.run.singleStepping = false;

@@ -5,16 +5,11 @@ namespace monkey {
 const char* NameOf(RunStateName state)
 {
     switch (state) {
-    case RunStateName::About:
-        return "About";
-    case RunStateName::Running:
-        return "Running";
-    case RunStateName::Paused:
-        return "Paused";
-    case RunStateName::Stepping:
-        return "Stepping";
-    case RunStateName::Wrecked:
-        return "Wrecked";
+    case RunStateName::About: return "About";
+    case RunStateName::Running: return "Running";
+    case RunStateName::Paused: return "Paused";
+    case RunStateName::Stepping: return "Stepping";
+    case RunStateName::Wrecked: return "Wrecked";
     }
     return "?";
 }

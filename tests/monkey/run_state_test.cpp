@@ -24,8 +24,7 @@ struct Reachable {
 };
 
 const Reachable ReachableCases[] = {
-    {"start-up behind the About text",
-     [](RunState& s) { s.aboutMemo = s.aboutOk = true; }, RunStateName::About},
+    {"start-up behind the About text", [](RunState& s) { s.aboutMemo = s.aboutOk = true; }, RunStateName::About},
     {"Resume behind the About text runs the days there",
      [](RunState& s) { s.aboutMemo = s.aboutOk = s.timerOn = true; }, RunStateName::About},
     {"Single Step behind the About text, its day still to come",
@@ -66,8 +65,8 @@ const Reachable ReachableCases[] = {
          s.reserve1 = 0;
      },
      RunStateName::Wrecked},
-    {"New while wrecked leaves the notice over full reserves",
-     [](RunState& s) { s.noticeMemo = s.noticeOk = true; }, RunStateName::Wrecked},
+    {"New while wrecked leaves the notice over full reserves", [](RunState& s) { s.noticeMemo = s.noticeOk = true; },
+     RunStateName::Wrecked},
     {"days run behind the notice after New and Resume",
      [](RunState& s) { s.noticeMemo = s.noticeOk = s.timerOn = true; }, RunStateName::Wrecked},
     {"Resume while wrecked, the one more day still to come",
@@ -94,8 +93,7 @@ struct Unreachable {
 const Unreachable UnreachableCases[] = {
     {"an interval no command sets", [](RunState& s) { s.interval = 5; }, "interval"},
     {"Resume would restore an interval other than 800", [](RunState& s) { s.runInterval = 1; }, "Resume"},
-    {"single-step mode at 800",
-     [](RunState& s) { s.singleStepping = true; }, "single-step mode at"},
+    {"single-step mode at 800", [](RunState& s) { s.singleStepping = true; }, "single-step mode at"},
     {"the About text without its OK button", [](RunState& s) { s.aboutMemo = true; }, "About text and its OK"},
     {"the About OK button without its text", [](RunState& s) { s.aboutOk = true; }, "About text and its OK"},
     {"the About text at its layout place",

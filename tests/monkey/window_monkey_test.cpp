@@ -122,8 +122,7 @@ class WindowMonkey : public QObject {
         connect(&form->DayClock(), &QtClock::Fired, this, &WindowMonkey::AfterDay);
         const Observed now = Observe(*form, dayDue);
         if (!now.SameAnswer(StartUp()))
-            Fail("the window does not open behind the About text with a fresh plant: " +
-                 Differences(StartUp(), now));
+            Fail("the window does not open behind the About text with a fresh plant: " + Differences(StartUp(), now));
         CheckWindow(now);
         ++reached.freshWindows;
     }
@@ -140,8 +139,8 @@ class WindowMonkey : public QObject {
         }
         const QStringList due = DayMessages(lastPlant, s, 100 - form->Pump1->value(), 100 - form->Pump2->value());
         if (texts != due)
-            Fail("day " + std::to_string(s.DayNo) + " showed [" + texts.join(" | ").toStdString() +
-                 "] instead of [" + due.join(" | ").toStdString() + "]");
+            Fail("day " + std::to_string(s.DayNo) + " showed [" + texts.join(" | ").toStdString() + "] instead of [" +
+                 due.join(" | ").toStdString() + "]");
         if (!texts.isEmpty() && !form->Timer1->Enabled())
             Fail("the timer stayed off after a day's message box");
         // A message box turns the timer back on whatever stopped it; the
@@ -222,8 +221,8 @@ class WindowMonkey : public QObject {
         std::string text = fault + "\n  at input " + std::to_string(actionNumber) + "; the inputs up to it:";
         for (const std::string& step : trail)
             text += "\n    " + step;
-        text += "\n  random start value " + std::to_string(rngStart) + ": KELVARA_MONKEY_START=" +
-                std::to_string(rngStart) + " plays the same inputs again";
+        text += "\n  random start value " + std::to_string(rngStart) +
+                ": KELVARA_MONKEY_START=" + std::to_string(rngStart) + " plays the same inputs again";
         return text;
     }
 
@@ -262,12 +261,13 @@ private slots:
             QFAIL(("random play broke a rule of the game; random start value " + std::to_string(rngStart)).c_str());
         }
 
-        qInfo("days %d (%d of them from the real timer), wrecks %d, shut-downs %d, milestones %d, "
-              "single-stepped days %d, days at interval 1 %d, days behind About %d, both notices up %d, "
-              "windows closed %d, opened %d",
-              reached.days, reached.daysFromTheTimer, reached.wrecks, reached.shutDowns, reached.milestones,
-              reached.steppedDays, reached.daysAtInterval1, reached.daysBehindAbout, reached.bothNotices,
-              reached.closes, reached.freshWindows);
+        qInfo(
+            "days %d (%d of them from the real timer), wrecks %d, shut-downs %d, milestones %d, "
+            "single-stepped days %d, days at interval 1 %d, days behind About %d, both notices up %d, "
+            "windows closed %d, opened %d",
+            reached.days, reached.daysFromTheTimer, reached.wrecks, reached.shutDowns, reached.milestones,
+            reached.steppedDays, reached.daysAtInterval1, reached.daysBehindAbout, reached.bothNotices, reached.closes,
+            reached.freshWindows);
         std::string missing;
         for (int state = 0; state < 5; ++state) {
             qInfo("inputs that left the game %s: %d", NameOf(RunStateName(state)), reached.states[state]);
@@ -288,8 +288,8 @@ private slots:
         for (const auto& [sight, count] : sights)
             if (count == 0)
                 missing += std::string(" ") + sight;
-        QVERIFY2(missing.empty(), ("play never reached:" + missing + "; random start value " +
-                                   std::to_string(rngStart)).c_str());
+        QVERIFY2(missing.empty(),
+                 ("play never reached:" + missing + "; random start value " + std::to_string(rngStart)).c_str());
     }
 };
 

@@ -22,12 +22,9 @@ constexpr ScrollBar Bars[] = {ScrollBar::Pump1, ScrollBar::Pump2, ScrollBar::Rod
 ControlScrollBar* BarWidget(TKRN05f1& form, ScrollBar bar)
 {
     switch (bar) {
-    case ScrollBar::Pump1:
-        return form.Pump1;
-    case ScrollBar::Pump2:
-        return form.Pump2;
-    case ScrollBar::Rods:
-        break;
+    case ScrollBar::Pump1: return form.Pump1;
+    case ScrollBar::Pump2: return form.Pump2;
+    case ScrollBar::Rods: break;
     }
     return form.Rods;
 }
@@ -101,16 +98,11 @@ int ClickStep(const QScrollBar* bar, QPoint local)
 {
     const QStyleOptionSlider opt = OptionOf(bar);
     switch (bar->style()->hitTestComplexControl(QStyle::CC_ScrollBar, &opt, local, bar)) {
-    case QStyle::SC_ScrollBarSubLine:
-        return -bar->singleStep();
-    case QStyle::SC_ScrollBarAddLine:
-        return bar->singleStep();
-    case QStyle::SC_ScrollBarSubPage:
-        return -bar->pageStep();
-    case QStyle::SC_ScrollBarAddPage:
-        return bar->pageStep();
-    default:
-        return 0;
+    case QStyle::SC_ScrollBarSubLine: return -bar->singleStep();
+    case QStyle::SC_ScrollBarAddLine: return bar->singleStep();
+    case QStyle::SC_ScrollBarSubPage: return -bar->pageStep();
+    case QStyle::SC_ScrollBarAddPage: return bar->pageStep();
+    default: return 0;
     }
 }
 
@@ -199,22 +191,14 @@ Move WindowPlayer::Act(TKRN05f1& form, const Observed& before)
     if (intentLeft_-- <= 0)
         ChooseIntent();
     switch (ChooseKind()) {
-    case MenuKey:
-        return UseMenu(form, before, true);
-    case MenuClick:
-        return UseMenu(form, before, false);
-    case BarKey:
-        return KeyOnBar(form, before);
-    case Wheel:
-        return WheelOnBar(form, before);
-    case Drag:
-        return DragThumb(form, before);
-    case BarClick:
-        return ClickOnBar(form, before);
-    case OkClick:
-        return ClickOk(form, before);
-    case BoardClick:
-        return ClickOnBoard(form, before);
+    case MenuKey: return UseMenu(form, before, true);
+    case MenuClick: return UseMenu(form, before, false);
+    case BarKey: return KeyOnBar(form, before);
+    case Wheel: return WheelOnBar(form, before);
+    case Drag: return DragThumb(form, before);
+    case BarClick: return ClickOnBar(form, before);
+    case OkClick: return ClickOk(form, before);
+    case BoardClick: return ClickOnBoard(form, before);
     case Tab: {
         const bool back = Chance(0.3);
         driver::Press(back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
@@ -225,12 +209,9 @@ Move WindowPlayer::Act(TKRN05f1& form, const Observed& before)
         driver::Press(keypad ? Qt::Key_Enter : Qt::Key_Return, keypad ? Qt::KeypadModifier : Qt::NoModifier);
         return Answered(keypad ? "keypad Enter" : "Enter", AfterEnter(before));
     }
-    case DaysPass:
-        return PassDays(form);
-    case RealTime:
-        return Wait();
-    case DayJump:
-        return JumpToNearMilestone(form, before);
+    case DaysPass: return PassDays(form);
+    case RealTime: return Wait();
+    case DayJump: return JumpToNearMilestone(form, before);
     case FreshWindow: {
         Move move;
         move.text = "start the program again";
@@ -240,8 +221,7 @@ Move WindowPlayer::Act(TKRN05f1& form, const Observed& before)
     case CloseButton:
         form.windowHandle()->close();
         return CommandMove(Command::Quit, before, "close the window by its frame");
-    case KindCount:
-        break;
+    case KindCount: break;
     }
     return Answered("nothing", {before});
 }
@@ -293,9 +273,9 @@ Move WindowPlayer::KeyOnBar(TKRN05f1& form, const Observed& before)
         int by;
         const char* name;
     };
-    constexpr KeyStep keys[] = {{Qt::Key_Up, -1, "Up"},          {Qt::Key_Down, 1, "Down"},
-                                {Qt::Key_PageUp, -5, "PageUp"},  {Qt::Key_PageDown, 5, "PageDown"},
-                                {Qt::Key_Home, -100, "Home"},    {Qt::Key_End, 100, "End"}};
+    constexpr KeyStep keys[] = {{Qt::Key_Up, -1, "Up"},         {Qt::Key_Down, 1, "Down"},
+                                {Qt::Key_PageUp, -5, "PageUp"}, {Qt::Key_PageDown, 5, "PageDown"},
+                                {Qt::Key_Home, -100, "Home"},   {Qt::Key_End, 100, "End"}};
     const KeyStep* key = &keys[Uniform(0, 5)];
     const int position = before.bars[plant::Index(bar)];
     if (goal >= 0 && goal != position) {

@@ -36,7 +36,6 @@ bool Related(QObject* from, QObject* to, QAccessible::Relation relation)
 class Accessibility : public GameTest {
     Q_OBJECT
 
-
     QWidget* Named(const QString& name) const { return form->Board->findChild<QWidget*>(name); }
 
     void DismissAbout()

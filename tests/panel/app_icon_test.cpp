@@ -34,7 +34,8 @@ double SolidShare(const QImage& image)
 QColor MeanColour(const QImage& image, QRectF part)
 {
     const int n = image.width();
-    const QRect area(int(part.x() * n), int(part.y() * n), qMax(1, int(part.width() * n)), qMax(1, int(part.height() * n)));
+    const QRect area(int(part.x() * n), int(part.y() * n), qMax(1, int(part.width() * n)),
+                     qMax(1, int(part.height() * n)));
     double r = 0, g = 0, b = 0;
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -127,7 +128,7 @@ TEST(AppIcon, KeepsItsShapeWhenPaintedIntoAWideRectangle)
     EXPECT_GE(bounds.width(), 40);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -13,7 +13,6 @@ using driver::Press;
 class Controls : public GameTest {
     Q_OBJECT
 
-
     ControlScrollBar* BarNamed(const QString& name) const { return form->Board->findChild<ControlScrollBar*>(name); }
 
 private slots:

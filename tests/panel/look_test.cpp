@@ -36,7 +36,6 @@ QColor PixelOf(QWidget* widget, const QPoint& at) { return widget->grab().toImag
 class Look : public GameTest {
     Q_OBJECT
 
-
 private slots:
     // The desktop's dark palette was in place before the application object
     // (see main); the game's replaces it. Then dark palettes come again, for
@@ -250,7 +249,8 @@ private slots:
         poll.start(1);
         const int position = form->Rods->value();
         QTest::mouseClick(widget, Qt::RightButton, Qt::NoModifier, widget->rect().center());
-        QContextMenuEvent key(QContextMenuEvent::Keyboard, widget->rect().center(), widget->mapToGlobal(widget->rect().center()));
+        QContextMenuEvent key(QContextMenuEvent::Keyboard, widget->rect().center(),
+                              widget->mapToGlobal(widget->rect().center()));
         QApplication::sendEvent(widget, &key);
         QTest::qWait(20);
         QCOMPARE(opened, QStringList());

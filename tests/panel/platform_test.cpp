@@ -9,12 +9,12 @@
 #include <stdexcept>
 
 #include "auto_size_label.h"
-#include "run/day_timer.h"
-#include "qt_clock.h"
 #include "exception_message.h"
 #include "frame_pacer.h"
 #include "game_driver.h"
 #include "message_catcher.h"
+#include "qt_clock.h"
+#include "run/day_timer.h"
 #include "show_message.h"
 #include "test_main.h"
 

@@ -14,7 +14,6 @@ using driver::PressTimes;
 class RunControl : public GameTest {
     Q_OBJECT
 
-
     QString Day() const { return form->Day->text(); }
     run::DayTimer& Timer() const { return *form->Timer1; }
     plant::PlantState& State() const { return form->Plant().state; }

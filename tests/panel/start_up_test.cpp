@@ -46,7 +46,6 @@ QString TextOf(QWidget* widget)
 class StartUp : public GameTest {
     Q_OBJECT
 
-
 private slots:
     void opensBehindTheAboutTextWithThePlantWaiting()
     {
@@ -196,13 +195,13 @@ private slots:
     void theEnlargedAboutTextCoversEveryStationAndReadout()
     {
         const QRect about = form->memAbout->geometry();
-        for (QWidget* covered : {static_cast<QWidget*>(form->Day), static_cast<QWidget*>(form->AvgPwr),
-                                 static_cast<QWidget*>(form->PwrNow), static_cast<QWidget*>(form->ResL1),
-                                 static_cast<QWidget*>(form->ResL2), static_cast<QWidget*>(form->P1V),
-                                 static_cast<QWidget*>(form->P2V), static_cast<QWidget*>(form->Pump1),
-                                 static_cast<QWidget*>(form->Rods), static_cast<QWidget*>(form->Pump2),
-                                 static_cast<QWidget*>(form->Panel1), static_cast<QWidget*>(form->Panel2),
-                                 static_cast<QWidget*>(form->Panel3), static_cast<QWidget*>(form->Panel4)}) {
+        for (QWidget* covered :
+             {static_cast<QWidget*>(form->Day), static_cast<QWidget*>(form->AvgPwr),
+              static_cast<QWidget*>(form->PwrNow), static_cast<QWidget*>(form->ResL1),
+              static_cast<QWidget*>(form->ResL2), static_cast<QWidget*>(form->P1V), static_cast<QWidget*>(form->P2V),
+              static_cast<QWidget*>(form->Pump1), static_cast<QWidget*>(form->Rods), static_cast<QWidget*>(form->Pump2),
+              static_cast<QWidget*>(form->Panel1), static_cast<QWidget*>(form->Panel2),
+              static_cast<QWidget*>(form->Panel3), static_cast<QWidget*>(form->Panel4)}) {
             const QPoint centre = covered->mapTo(form->Board, covered->rect().center());
             QVERIFY2(about.contains(centre), qPrintable(covered->objectName()));
             QWidget* top = form->Board->childAt(centre);

@@ -6,10 +6,10 @@
 
 // The tests run under the game's own application object, so that an
 // exception escaping a handler is shown the way the game shows it.
-#define KELVARA_TEST_MAIN(TestClass)                \
-    int main(int argc, char** argv)                 \
-    {                                               \
-        Application application(argc, argv);        \
-        TestClass test;                             \
-        return QTest::qExec(&test, argc, argv);     \
+#define KELVARA_TEST_MAIN(TestClass)            \
+    int main(int argc, char** argv)             \
+    {                                           \
+        Application application(argc, argv);    \
+        TestClass test;                         \
+        return QTest::qExec(&test, argc, argv); \
     }

@@ -110,11 +110,10 @@ struct SubCase {
 
 TEST(SubToZero, SubtractsOrStopsAtZero)
 {
-    const SubCase cases[] = {{200, 10, 190}, {11, 10, 1}, {10, 10, 0}, {9, 10, 0},
+    const SubCase cases[] = {{200, 10, 190}, {11, 10, 1},   {10, 10, 0}, {9, 10, 0},
                              {0, 10, 0},     {255, 0, 255}, {0, 255, 0}, {255, 255, 0}};
     for (const SubCase& c : cases)
-        EXPECT_EQ(plant::SubToZero(static_cast<std::uint8_t>(c.a), static_cast<std::uint8_t>(c.b)),
-                  c.result)
+        EXPECT_EQ(plant::SubToZero(static_cast<std::uint8_t>(c.a), static_cast<std::uint8_t>(c.b)), c.result)
             << c.a << " - " << c.b;
 }
 

@@ -30,9 +30,8 @@ struct Game {
     {
         using plant::Readout;
         std::string line;
-        for (const Readout r : {Readout::Day, Readout::TtureA, Readout::TtureB1, Readout::TTureB2,
-                                Readout::TtureC, Readout::TtureD, Readout::PwrNow, Readout::AvgPwr,
-                                Readout::ResL1, Readout::ResL2})
+        for (const Readout r : {Readout::Day, Readout::TtureA, Readout::TtureB1, Readout::TTureB2, Readout::TtureC,
+                                Readout::TtureD, Readout::PwrNow, Readout::AvgPwr, Readout::ResL1, Readout::ResL2})
             line += (line.empty() ? "" : " ") + display.Caption(r);
         return line;
     }

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "run/day_timer.h"
 #include "manual_clock.h"
+#include "run/day_timer.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ struct TimerCase {
     bool startEnabled;
     int startInterval;
     std::function<void(run::DayTimer&)> act;
-    bool running;   // the clock, afterwards
+    bool running;    // the clock, afterwards
     bool freshWait;  // the call restarted the wait
     int interval;
 };

@@ -151,8 +151,7 @@ TEST_P(MessageBoxes, AnErrorInTheDayIsShownAndTheDaysGoOnAfterIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWays, MessageBoxes, testing::Values(true, false),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return info.param ? "Modal" : "ClosedLater";
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Modal" : "ClosedLater";
                          });
 
 }  // namespace

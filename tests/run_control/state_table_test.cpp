@@ -239,10 +239,9 @@ TEST(RunControl, PumpReadoutsFollowTheirBarsWithTheColourSwitchAt90)
         plant::Readout readout;
     } pumps[] = {{plant::ScrollBar::Pump1, plant::Readout::P1V}, {plant::ScrollBar::Pump2, plant::Readout::P2V}};
     for (const auto& pump : pumps) {
-        for (const auto& [setting, colour] : {std::pair{89, run::FontColour::clBlack},
-                                              std::pair{90, run::FontColour::clYellow},
-                                              std::pair{100, run::FontColour::clYellow},
-                                              std::pair{0, run::FontColour::clBlack}}) {
+        for (const auto& [setting, colour] :
+             {std::pair{89, run::FontColour::clBlack}, std::pair{90, run::FontColour::clYellow},
+              std::pair{100, run::FontColour::clYellow}, std::pair{0, run::FontColour::clBlack}}) {
             g.panel.SetPosition(pump.bar, 100 - setting);
             EXPECT_EQ(g.panel.Caption(pump.readout), std::to_string(setting));
             EXPECT_EQ(g.panel.FontColour(pump.readout), colour) << setting;

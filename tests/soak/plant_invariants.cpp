@@ -41,8 +41,7 @@ const char* Describe(Rule rule)
     case Rule::HeatExchangerWarningShowsExactlyOver500: return "TxtWrnB shows exactly when TempB1 > 500";
     case Rule::PowerWarningShowsExactlyOver2000: return "TxtWrnC shows exactly when CurPower > 2000";
     case Rule::CoolingTowerWarningShowsExactlyOver200: return "TxtWrnD shows exactly when TempD > 200";
-    case Rule::WreckNoticeShowsExactlyWhenAReserveIsEmpty:
-        return "the wreck notice shows exactly when a reserve is 0";
+    case Rule::WreckNoticeShowsExactlyWhenAReserveIsEmpty: return "the wreck notice shows exactly when a reserve is 0";
     case Rule::ReadoutShowsItsValue: return "each readout shows the decimal text of its value";
     case Rule::NoErrorIsShown: return "no day ends in an error box";
     case Rule::TimerIsOffWhileAMessageIsUp: return "Timer1 is off while a message box is up";
@@ -53,8 +52,7 @@ const char* Describe(Rule rule)
     return "an unknown rule";
 }
 
-Rule BrokenRule(const plant::PlantState& s, const HeadlessPanel& display, const DaySeen& seen,
-                const DayStart& before)
+Rule BrokenRule(const plant::PlantState& s, const HeadlessPanel& display, const DaySeen& seen, const DayStart& before)
 {
     if (s.RodSum != s.RodHist[0] + s.RodHist[1] + s.RodHist[2] + s.RodHist[3])
         return Rule::RodSumIsSumOfRodHist;

@@ -42,5 +42,4 @@ struct DaySeen {
 };
 
 // The first rule the day just run broke, or Rule::None. Allocates nothing.
-Rule BrokenRule(const plant::PlantState& s, const HeadlessPanel& display, const DaySeen& seen,
-                const DayStart& before);
+Rule BrokenRule(const plant::PlantState& s, const HeadlessPanel& display, const DaySeen& seen, const DayStart& before);

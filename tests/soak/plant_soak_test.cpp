@@ -105,8 +105,7 @@ void ReportWhereTheSanitizerStopped()
     std::fprintf(stderr,
                  "plant_soak: sanitizer report in plant %u on day %llu of its run; replay with "
                  "KELVARA_SOAK_START=%llu KELVARA_SOAK_DAYS=%llu\n",
-                 p->plant, static_cast<unsigned long long>(p->day),
-                 static_cast<unsigned long long>(p->rngStart),
+                 p->plant, static_cast<unsigned long long>(p->day), static_cast<unsigned long long>(p->rngStart),
                  static_cast<unsigned long long>(ReplayDays(p->day)));
 }
 
@@ -159,8 +158,7 @@ struct PlantResult {
 
 // Plays one plant for its share of the days, checking every day. Games never
 // last long enough for DayNo to wrap, so no error box is allowed at all.
-PlantResult Soak(const SoakSettings& settings, unsigned plantIndex, std::uint64_t days,
-                 const std::atomic<bool>& stop)
+PlantResult Soak(const SoakSettings& settings, unsigned plantIndex, std::uint64_t days, const std::atomic<bool>& stop)
 {
     PlantResult result;
     Progress progress{settings.rngStart, plantIndex, 0};
@@ -325,9 +323,11 @@ TEST_F(BrokenRuleCheck, NamesEachWayADayCanGoWrong)
              d.SetCaption(Readout::TtureA, "800");
          },
          Rule::ReactorWarningShowsExactlyOver800},
-        {"the reactor over 800 not warned", [](auto&, auto& d, auto&, auto&) { d.SetWarningVisible(Warning::TxtWrnA, false); },
+        {"the reactor over 800 not warned",
+         [](auto&, auto& d, auto&, auto&) { d.SetWarningVisible(Warning::TxtWrnA, false); },
          Rule::ReactorWarningShowsExactlyOver800},
-        {"a cool heat exchanger warned", [](auto&, auto& d, auto&, auto&) { d.SetWarningVisible(Warning::TxtWrnB, true); },
+        {"a cool heat exchanger warned",
+         [](auto&, auto& d, auto&, auto&) { d.SetWarningVisible(Warning::TxtWrnB, true); },
          Rule::HeatExchangerWarningShowsExactlyOver500},
         {"power of 2001 not warned",
          [](auto& s, auto& d, auto&, auto&) {
@@ -362,7 +362,9 @@ TEST_F(BrokenRuleCheck, NamesEachWayADayCanGoWrong)
         {"a reserve readout in units instead of tens",
          [](auto&, auto& d, auto&, auto&) { d.SetCaption(Readout::ResL1, "180"); }, Rule::ReadoutShowsItsValue},
         {"a message box up while the timer runs",
-         [](auto&, auto&, auto& seen, auto&) { seen.messages.push_back({"Well done... shut down.", run::MessageKind::Message, true}); },
+         [](auto&, auto&, auto& seen, auto&) {
+             seen.messages.push_back({"Well done... shut down.", run::MessageKind::Message, true});
+         },
          Rule::TimerIsOffWhileAMessageIsUp},
         {"an error box at the end of the day",
          [](auto&, auto&, auto& seen, auto&) {

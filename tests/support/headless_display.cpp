@@ -8,15 +8,9 @@ void HeadlessDisplay::SetPosition(plant::ScrollBar bar, int position)
         ++changeEvents_[Index(bar)];
 }
 
-void HeadlessDisplay::SetCaption(plant::Readout label, std::string_view text)
-{
-    captions_[Index(label)] = text;
-}
+void HeadlessDisplay::SetCaption(plant::Readout label, std::string_view text) { captions_[Index(label)] = text; }
 
-void HeadlessDisplay::SetWarningVisible(plant::Warning label, bool visible)
-{
-    warnings_[Index(label)] = visible;
-}
+void HeadlessDisplay::SetWarningVisible(plant::Warning label, bool visible) { warnings_[Index(label)] = visible; }
 
 void HeadlessDisplay::ShowWreckNotice(const plant::Place& memDied)
 {
@@ -26,15 +20,9 @@ void HeadlessDisplay::ShowWreckNotice(const plant::Place& memDied)
 
 void HeadlessDisplay::SetTimer1Enabled(bool enabled) { timer1Enabled_ = enabled; }
 
-void HeadlessDisplay::ShowMessage(const std::string& text)
-{
-    messages.push_back({text, timer1Enabled_});
-}
+void HeadlessDisplay::ShowMessage(const std::string& text) { messages.push_back({text, timer1Enabled_}); }
 
-const std::string& HeadlessDisplay::Caption(plant::Readout label) const
-{
-    return captions_[Index(label)];
-}
+const std::string& HeadlessDisplay::Caption(plant::Readout label) const { return captions_[Index(label)]; }
 
 bool HeadlessDisplay::WarningVisible(plant::Warning label) const { return warnings_[Index(label)]; }
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "run/day_timer.h"
 #include "display_outputs.h"
+#include "plant.h"
+#include "run/day_timer.h"
 #include "run/message_boxes.h"
 #include "run/panel_outputs.h"
-#include "plant.h"
 
 namespace run {
 
