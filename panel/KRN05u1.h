@@ -7,10 +7,10 @@
 #include <QWidget>
 
 #include <array>
+
 #include "auto_size_label.h"
 #include "bevel_panel.h"
 #include "control_scroll_bar.h"
-
 #include "memo.h"
 #include "ok_button.h"
 #include "plant.h"

@@ -1,12 +1,7 @@
 #include "day_readouts.h"
 
-#include "readout_text.h"
-
 namespace plant {
 
-void DisplayOutputs::SetReadouts(const DayReadouts& readouts)
-{
-    ForEachReadout(readouts, [this](Readout label, std::int32_t value) { SetCaption(label, ReadoutText(value)); });
-}
+void DisplayOutputs::SetReadouts(const DayReadouts& readouts) { WriteCaptions(readouts, *this); }
 
 }  // namespace plant

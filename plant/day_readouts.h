@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "display_outputs.h"
+#include "readout_text.h"
 
 namespace plant {
 
@@ -35,6 +36,14 @@ void ForEachReadout(const DayReadouts& r, F&& f)
     f(Readout::AvgPwr, r.AvgPwr);
     f(Readout::ResL1, r.ResL1);
     f(Readout::ResL2, r.ResL2);
+}
+
+// Writes each number's readout text with to.SetCaption(Readout, text): the
+// way a display that shows captions one by one takes a day's readouts.
+template <typename Captions>
+void WriteCaptions(const DayReadouts& readouts, Captions& to)
+{
+    ForEachReadout(readouts, [&to](Readout label, std::int32_t value) { to.SetCaption(label, ReadoutText(value)); });
 }
 
 }  // namespace plant

@@ -119,8 +119,7 @@ void TracePanel::CatchUpCaptions()
     if (!captionsBehind_)
         return;
     captionsBehind_ = false;
-    plant::ForEachReadout(last_,
-                          [this](Readout label, std::int32_t value) { SetCaption(label, plant::ReadoutText(value)); });
+    plant::WriteCaptions(last_, static_cast<run::PanelOutputs&>(*this));
 }
 
 int TracePanel::Position(ScrollBar bar) const { return bars_.Position(bar); }
