@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "output.h"
+#include "run/quote.h"
 #include "script.h"
 #include "trace_panel.h"
 #include "wait.h"
@@ -85,7 +86,7 @@ int main(int argc, char** argv)
         if (argc > 1) {
             const std::string_view first(argv[1]);
             const char* extra = first == "--help" || first == "--version" ? argv[2] : argv[1];
-            Complain("plant-trace: unexpected argument " + Quote(extra) +
+            Complain("plant-trace: unexpected argument " + run::Quote(extra) +
                      ": the script comes on standard input\n"
                      "usage: plant-trace < SCRIPT, plant-trace --help or plant-trace --version\n");
             return 2;

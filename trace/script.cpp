@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "run/quote.h"
 #include "wait.h"
 
 namespace trace {
@@ -20,12 +21,12 @@ long Number(std::string_view word, const char* name, long max)
 {
     // Digits only: from_chars alone would also take a minus sign, even on "-0".
     if (!std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        throw BadLine{std::string(name) + " " + Quote(word) + " is not a whole number from 0 to " +
+        throw BadLine{std::string(name) + " " + run::Quote(word) + " is not a whole number from 0 to " +
                       std::to_string(max)};
     long value = 0;
     const auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (ec != std::errc{} || value > max)
-        throw BadLine{std::string(name) + " " + Quote(word) + " is outside 0 to " + std::to_string(max)};
+        throw BadLine{std::string(name) + " " + run::Quote(word) + " is outside 0 to " + std::to_string(max)};
     return value;
 }
 
@@ -42,27 +43,6 @@ std::size_t ReadInput(char* buffer, std::size_t size)
         else if (errno != EINTR)
             throw ReadError{std::string("cannot read standard input: ") + std::strerror(errno)};
     }
-}
-
-std::string Quote(std::string_view word)
-{
-    constexpr std::size_t Most = 32;
-    std::string text = "'";
-    for (const char c : word.substr(0, Most)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\\') {
-            text += "\\\\";
-        } else if (byte >= 0x20 && byte < 0x7f) {
-            text += c;
-        } else {
-            text += "\\x";
-            text += "0123456789abcdef"[byte >> 4];
-            text += "0123456789abcdef"[byte & 15];
-        }
-    }
-    if (word.size() > Most)
-        text += "...";
-    return text + "'";
 }
 
 Command ParseLine(const Words& words)

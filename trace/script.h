@@ -25,10 +25,6 @@ struct BadLine {
 // The number of bytes read, 0 at the end of the input.
 std::size_t ReadInput(char* buffer, std::size_t size);
 
-// A word as an error quotes it: cut short, and every byte a terminal could
-// take for a control shown as an escape.
-std::string Quote(std::string_view word);
-
 struct Words {
     std::array<std::string_view, MaxWords> word;
     int count = 0;

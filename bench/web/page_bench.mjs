@@ -107,14 +107,15 @@ async function countingServer() {
 }
 
 // A first visit in a fresh browser context, with nothing stored: the bytes
-// sent until the service worker controls the page and the network is quiet.
+// sent until the service worker is active and the network is quiet.
 async function firstVisit(browser) {
   const { server, sent } = await countingServer();
   const context = await browser.createBrowserContext();
   try {
     const page = await context.newPage();
     await page.goto(`http://127.0.0.1:${server.address().port}/`, { waitUntil: 'load' });
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000, polling: 100 });
+    await page.waitForFunction(async () => Boolean((await navigator.serviceWorker.getRegistration())?.active),
+      { timeout: 20000, polling: 100 });
     await page.waitForNetworkIdle({ idleTime: 500 });
     return sent;
   } finally {

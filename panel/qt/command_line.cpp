@@ -1,11 +1,16 @@
 #include "command_line.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include <QCommandLineParser>
 #include <QHash>
 #include <QStringList>
+
+#include "platform_names.h"
+#include "run/quote.h"
 
 namespace {
 
@@ -72,16 +77,58 @@ QString HelpText(bool qtShown)
     return parser.helpText().replace(QString::fromLatin1("<executable_name>"), QString::fromLatin1(ProgramName));
 }
 
-int Answer(FILE* stream, const QString& text, int status)
+// A reply that cannot be written, to a full disk or a closed output, ends
+// with status 1 and the reason, as plant-trace's does.
+int Answer(const QString& text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    return status;
+    const QByteArray bytes = text.toLocal8Bit();
+    if (std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) ==
+            static_cast<std::size_t>(bytes.size()) &&
+        std::fflush(stdout) == 0)
+        return 0;
+    std::fprintf(stderr, "%s: cannot write standard output: %s\n", ProgramName, std::strerror(errno));
+    return 1;
 }
+
+// The user's word, cut short and with no byte a terminal would act on.
+QString Quoted(const QString& word) { return QString::fromStdString(run::Quote(word.toLocal8Bit().toStdString())); }
 
 int Refuse(const QString& what)
 {
-    return Answer(stderr, QString::fromLatin1("%1: %2 Try '%1 --help'.\n").arg(QString::fromLatin1(ProgramName), what),
-                  2);
+    std::fputs(QString::fromLatin1("%1: %2 Try '%1 --help'.\n")
+                   .arg(QString::fromLatin1(ProgramName), what)
+                   .toLocal8Bit()
+                   .constData(),
+               stderr);
+    return 2;
+}
+
+// The platform asked for, on the command line or else in QT_QPA_PLATFORM, as
+// Qt reads it: names to try in turn, split by ';', each with its options
+// after a ':'. With none of them here Qt would fail as it does when there
+// is no display, so the name is refused first, with the names there are,
+// and the same status 1.
+std::optional<int> RefuseUnknownPlatform(const QCommandLineParser& parser)
+{
+    const QString platform = QString::fromLatin1("platform");
+    const QString asked = parser.isSet(platform) ? parser.value(platform) : qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (asked.isEmpty())
+        return std::nullopt;
+    const QString folderOption = QString::fromLatin1("platformpluginpath");
+    const QStringList names = PlatformNames(
+        parser.isSet(folderOption) ? parser.value(folderOption) : qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"));
+    QStringList tried;
+    for (const QString& choice : asked.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString name = choice.section(QLatin1Char(':'), 0, 0);
+        if (names.contains(name.toLower()))
+            return std::nullopt;
+        tried.append(name);
+    }
+    const QString line = QString::fromLatin1("%1: there is no platform %2; the platforms here are %3.\n")
+                             .arg(QString::fromLatin1(ProgramName), Quoted(tried.join(QLatin1Char(';'))),
+                                  names.isEmpty() ? QString::fromLatin1("none") : names.join(QLatin1String(", ")));
+    std::fputs(line.toLocal8Bit().constData(), stderr);
+    return 1;
 }
 
 // Qt takes a value as the next argument, but its debugger's only after "=".
@@ -121,18 +168,24 @@ CommandLine ReadCommandLine(int argc, char** argv, const char* version)
         arguments.append(QString::fromLatin1(ProgramName));
     QCommandLineParser parser;
     AddOptions(parser, false);
-    if (!parser.parse(arguments))
-        return {Refuse(parser.errorText()), {}};
-    if (!parser.positionalArguments().isEmpty())
-        return {Refuse(QString::fromLatin1("Unexpected argument '%1'.").arg(parser.positionalArguments().first())), {}};
-    if (parser.isSet(QString::fromLatin1("help")))
-        return {Answer(stdout, HelpText(false), 0), {}};
-    if (parser.isSet(QString::fromLatin1("help-all")))
-        return {Answer(stdout, HelpText(true), 0), {}};
-    if (parser.isSet(QString::fromLatin1("version"))) {
-        const QString line =
-            QString::fromLatin1("%1 %2\n").arg(QString::fromLatin1(ProgramName), QString::fromLatin1(version));
-        return {Answer(stdout, line, 0), {}};
+    if (!parser.parse(arguments)) {
+        if (parser.unknownOptionNames().isEmpty())
+            return {Refuse(parser.errorText()), {}};
+        return {Refuse(QString::fromLatin1("Unknown option %1.").arg(Quoted(parser.unknownOptionNames().first()))), {}};
     }
+    if (!parser.positionalArguments().isEmpty())
+        return {
+            Refuse(QString::fromLatin1("Unexpected argument %1.").arg(Quoted(parser.positionalArguments().first()))),
+            {}};
+    if (parser.isSet(QString::fromLatin1("help")))
+        return {Answer(HelpText(false)), {}};
+    if (parser.isSet(QString::fromLatin1("help-all")))
+        return {Answer(HelpText(true)), {}};
+    if (parser.isSet(QString::fromLatin1("version")))
+        return {
+            Answer(QString::fromLatin1("%1 %2\n").arg(QString::fromLatin1(ProgramName), QString::fromLatin1(version))),
+            {}};
+    if (const std::optional<int> refused = RefuseUnknownPlatform(parser))
+        return {refused, {}};
     return {std::nullopt, QtArguments(parser, arguments.first())};
 }

@@ -6,7 +6,8 @@
 
 // What the command line asks for. It is read before the application object
 // is built, since that needs a screen: --help, --help-all and --version are
-// answered on standard output, and an unknown option or a stray argument
+// answered on standard output, and an unknown option, a stray argument or a
+// platform that is not here (named with -platform or in QT_QPA_PLATFORM)
 // gets one line on standard error.
 struct CommandLine {
     // Set when the program is to end at once with this status.

@@ -14,6 +14,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { browserNamed } from './browsers.mjs';
+import { serve } from './static_server.mjs';
 
 const browserType = browserNamed(process.argv[2]);
 const [webFolder, outputFolder] = process.argv.slice(3).map((p) => path.resolve(p));
@@ -608,35 +609,10 @@ test('Quit ends the game, stops its timers and offers to play again', { timeout:
   assert.deepEqual(await intervals(), []);
 });
 
-// A static server of the folder's files on this machine, as a player's would be.
-async function serve(folder) {
-  const served = http.createServer((request, response) => {
-    let name;
-    try {
-      name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    } catch {
-      response.writeHead(400).end();
-      return;
-    }
-    const file = path.join(folder, name === '/' ? 'index.html' : name);
-    const inside = path.relative(folder, file);
-    if (inside === '..' || inside.startsWith(`..${path.sep}`) || path.isAbsolute(inside) ||
-        !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      response.writeHead(404).end();
-      return;
-    }
-    const types = { '.html': 'text/html', '.js': 'text/javascript' };
-    response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
-    response.end(fs.readFileSync(file));
-  });
-  await new Promise((resolve) => served.listen(0, '127.0.0.1', resolve));
-  return served;
-}
-
 // Node's own client, which sends the path as it is written.
-function status(port, requestPath) {
+function status(port, requestPath, headers = {}) {
   return new Promise((resolve, reject) => {
-    http.get({ host: '127.0.0.1', port, path: requestPath }, (response) => {
+    http.get({ host: '127.0.0.1', port, path: requestPath, headers }, (response) => {
       response.resume();
       resolve(response.statusCode);
     }).on('error', reject);
@@ -648,12 +624,19 @@ test('the test server answers only for its own folder\'s files', { timeout: 6000
   const folder = path.join(root, 'web');
   fs.mkdirSync(folder);
   fs.writeFileSync(path.join(folder, 'index.html'), 'page');
+  fs.utimesSync(path.join(folder, 'index.html'), new Date('2026-12-20T10:00:00Z'), new Date('2026-12-20T10:00:00Z'));
   fs.writeFileSync(path.join(root, 'web-beside'), 'not served');
   const served = await serve(folder);
   try {
+    // A copy held from the file's time on is still good; one from before it, or a date that is none, is not.
+    const held = (date) => ({ 'If-Modified-Since': date });
     const cases = [['/', 200], ['/index.html', 200], ['/..%2Fweb-beside', 404], ['/..%2F..%2Fetc%2Fpasswd', 404],
-      ['/missing', 404], ['/%', 400], ['/%E0%A4%A', 400]];
-    for (const [requestPath, expected] of cases) assert.equal(await status(served.address().port, requestPath), expected, requestPath);
+      ['/missing', 404], ['/%', 400], ['/%E0%A4%A', 400], ['/', 304, held('Sun, 20 Dec 2026 10:00:00 GMT')],
+      ['/', 304, held('Mon, 21 Dec 2026 10:00:00 GMT')], ['/', 200, held('Sun, 20 Dec 2026 09:59:59 GMT')],
+      ['/', 200, held('yesterday')]];
+    for (const [requestPath, expected, headers] of cases) {
+      assert.equal(await status(served.address().port, requestPath, headers), expected, `${requestPath} ${JSON.stringify(headers)}`);
+    }
   } finally {
     served.close();
     fs.rmSync(root, { recursive: true });
@@ -707,7 +690,9 @@ test('served over http, the page is kept for play without a network, Play again 
   page.on('response', watchResponses);
   try {
     await page.goto(`http://127.0.0.1:${offline.address().port}/`);
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000, polling: 100 });
+    // The worker keeps the pages it serves from the next visit on; this one came from the network.
+    await page.waitForFunction(async () => Boolean((await navigator.serviceWorker.getRegistration())?.active),
+      { timeout: 20000, polling: 100 });
     assert.ok(await page.$('link[rel=manifest]'), 'no manifest');
     // The store is named by the build's version, which the worker carries.
     const [store] = await page.evaluate(() => caches.keys());

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Runs the built game with command lines that must be answered before it
 # needs a screen, in an empty environment: help and version on standard
-# output with status 0, one line naming a bad option or argument with
-# status 2, and a real start still ending on the no-display line. Then with
+# output with status 0 (status 1 when that output cannot be written), one
+# line naming a bad option or argument with status 2, one naming a platform
+# that is not here with status 1, and a real start still ending on the
+# no-display line. Then with
 # the offscreen platform Qt's own options must start the game, and every
 # option Qt lists must be one the game lets through.
 #
@@ -32,9 +34,12 @@ row() {
     err_file=$(mktemp)
     timeout 20 env -i "$game" "$@" >"$out_file" 2>"$err_file"
     seen=$?
-    [ "$seen" -eq "$status" ] || fail "kelvara $*: status $seen, not $status"
-    [ "$(head -n1 "$out_file")" = "$first" ] || fail "kelvara $*: standard output begins '$(head -n1 "$out_file")', not '$first'"
-    [ "$(cat "$err_file")" = "$err" ] || fail "kelvara $*: standard error is '$(cat "$err_file")', not '$err'"
+    # A long argument is named by its start.
+    local line="kelvara $*"
+    line=${line:0:100}
+    [ "$seen" -eq "$status" ] || fail "$line: status $seen, not $status"
+    [ "$(head -n1 "$out_file")" = "$first" ] || fail "$line: standard output begins '$(head -n1 "$out_file")', not '$first'"
+    [ "$(cat "$err_file")" = "$err" ] || fail "$line: standard error is '$(cat "$err_file")', not '$err'"
     rm -f "$out_file" "$err_file"
 }
 
@@ -55,6 +60,62 @@ row 2 "" "kelvara: Missing value after '-platform'. $hint" -platform
 row 2 "" "kelvara: Unknown option 'frobnicate'. $hint" -platform offscreen --frobnicate
 row 1 "" "$no_display"
 row 1 "" "$no_display" -style fusion -reverse
+# A word of the user's is quoted cut short, with what a terminal would act on escaped.
+long=$(printf 'x%.0s' {1..100000})
+row 2 "" "kelvara: Unknown option '$(printf 'x%.0s' {1..32})...'. $hint" "--$long"
+row 2 "" "kelvara: Unexpected argument '$(printf 'x%.0s' {1..32})...'. $hint" "$long"
+escaped='a\\\x1b[2Jb'
+row 2 "" "kelvara: Unknown option '$escaped'. $hint" $'--a\\\e[2Jb'
+row 2 "" "kelvara: Unexpected argument 'caf\xc3\xa9\x07'. $hint" $'caf\xc3\xa9\a'
+
+# A reply that cannot be written ends with status 1 and the reason.
+# write_fails REDIRECTION REASON ARGUMENT...
+write_fails() {
+    local redirection=$1 reason=$2
+    shift 2
+    local err_file seen
+    err_file=$(mktemp)
+    case $redirection in
+        full) timeout 20 env -i "$game" "$@" >/dev/full 2>"$err_file" ;;
+        closed) timeout 20 env -i "$game" "$@" >&- 2>"$err_file" ;;
+    esac
+    seen=$?
+    [ "$seen" -eq 1 ] || fail "kelvara $* to a $redirection output: status $seen, not 1"
+    [ "$(cat "$err_file")" = "kelvara: cannot write standard output: $reason" ] ||
+        fail "kelvara $* to a $redirection output: standard error is '$(cat "$err_file")'"
+    rm -f "$err_file"
+}
+for option in --help --help-all --version; do
+    write_fails full "No space left on device" "$option"
+    write_fails closed "Bad file descriptor" "$option"
+done
+
+# A platform that is not here is named, on the command line or in the
+# environment, with the ones that are; so is a list of them with none here.
+# platform_refused QUOTED ARGUMENT...: in the environment given by the
+# arguments, one line naming the platform as QUOTED, and status 1.
+platform_refused() {
+    local quoted=$1
+    shift
+    local err seen listed
+    local line="$*"
+    line=${line:0:100}
+    err=$(timeout 20 env -i "$@" 2>&1 >/dev/null)
+    seen=$?
+    [ "$seen" -eq 1 ] || fail "$line: status $seen, not 1"
+    [ "$(wc -l <<<"$err")" -eq 1 ] || fail "$line: more than one line: $err"
+    listed=${err#"kelvara: there is no platform $quoted; the platforms here are "}
+    [ "$listed" != "$err" ] || fail "$line: does not name the platform $quoted: $err"
+    # The game's own platforms are among those listed.
+    for platform in offscreen xcb wayland; do
+        grep -qE "(^| )$platform[,.]" <<<"$listed" || fail "$line: $platform is not listed: $err"
+    done
+}
+platform_refused "'bogus'" "$game" -platform bogus
+platform_refused "'bogus'" QT_QPA_PLATFORM=bogus "$game"
+platform_refused "'bogus'" QT_QPA_PLATFORM=offscreen "$game" -platform bogus
+platform_refused "'bogus;nix'" "$game" -platform 'bogus:size=10x10;nix'
+platform_refused "'$(printf 'x%.0s' {1..32})...'" "$game" -platform "$long"
 
 # --help lists the game's options only, --help-all Qt's as well.
 help=$(env -i "$game" --help)
@@ -76,7 +137,8 @@ unknown=$(comm -23 <(echo "$qt_listed") <(option_names <<<"$help_all"))
 
 # The game runs on until stopped, which takes Qt's options, in any of the
 # parser's forms, to have reached Qt.
-for line in "-platform offscreen -style fusion -reverse -qwindowtitle test" "--platform=offscreen -style=fusion"; do
+for line in "-platform offscreen -style fusion -reverse -qwindowtitle test" "--platform=offscreen -style=fusion" \
+    "-platform nix;OffScreen"; do
     # shellcheck disable=SC2086 # the line is split into its words
     timeout 3 env -i "$game" $line >/dev/null 2>&1
     seen=$?

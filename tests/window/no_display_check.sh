@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the built game where it can reach no display (an empty environment,
-# a display nobody serves, a missing Wayland platform, a platform Qt lacks):
+# a display nobody serves, a missing Wayland platform):
 # each time it must print the one line that says so and end with status 1.
 set -uo pipefail
 game=$1
@@ -25,8 +25,6 @@ check() {
 check "empty environment" env -i "$game"
 check "display nobody serves" env -i DISPLAY=:65000 "$game"
 check "Wayland display, no such socket" env -i WAYLAND_DISPLAY=kelvara-none XDG_RUNTIME_DIR=/nonexistent "$game"
-check "platform not there" env -i QT_QPA_PLATFORM=nosuch "$game"
-check "platform argument" env -i "$game" -platform nosuch
 
 [ "$failures" -eq 0 ] || exit 1
 echo "PASS: with no display the game says so in one line and ends with status 1"

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace run {
+
+// A word of the user's as an error message quotes it: cut short, and every
+// byte a terminal could take for a control shown as an escape.
+std::string Quote(std::string_view word);
+
+}  // namespace run
