@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "headless_display.h"
-#include "plant.h"
+#include "plant/plant.h"
+#include "tests/support/headless_display.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "KRN05u1.h"
-#include "app_icon.h"
-#include "application.h"
+#include "panel/KRN05u1.h"
+#include "panel/qt/app_icon.h"
+#include "panel/qt/application.h"
 #include "probe.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include <cstring>
 #include <string>
 
-#include "int32.h"
-#include "kb73swp.h"
-#include "range_error.h"
+#include "panel/kb73swp.h"
+#include "plant/int32.h"
+#include "plant/range_error.h"
 
 namespace {
 

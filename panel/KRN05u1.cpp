@@ -3,12 +3,12 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "accessibility.h"
-#include "board_palette.h"
-#include "centre_window.h"
-#include "declarations.h"
-#include "frame_pacer.h"
-#include "show_message.h"
+#include "panel/qt/accessibility.h"
+#include "panel/qt/board_palette.h"
+#include "panel/qt/centre_window.h"
+#include "panel/qt/declarations.h"
+#include "panel/qt/frame_pacer.h"
+#include "panel/qt/show_message.h"
 
 TKRN05f1* KRN05f1 = nullptr;
 

@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "int32.h"
-#include "range_error.h"
+#include "plant/int32.h"
+#include "plant/range_error.h"
+#include "plant/to_byte.h"
 
 namespace {
 

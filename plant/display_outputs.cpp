@@ -1,4 +1,4 @@
-#include "day_readouts.h"
+#include "plant/day_readouts.h"
 
 namespace plant {
 

@@ -1,5 +1,5 @@
-#include "plant.h"
-#include "readout_text.h"
+#include "plant/plant.h"
+#include "plant/readout_text.h"
 
 namespace plant {
 

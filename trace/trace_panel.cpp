@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "readout_text.h"
+#include "plant/readout_text.h"
 
 namespace trace {
 

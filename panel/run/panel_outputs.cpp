@@ -1,6 +1,6 @@
 #include "run/panel_outputs.h"
 
-#include "day_readouts.h"
+#include "plant/day_readouts.h"
 
 namespace run {
 

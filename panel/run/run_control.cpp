@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <exception>
 
-#include "kb73swp.h"
-#include "range_error.h"
-#include "readout_text.h"
-#include "stored_caption.h"
+#include "panel/kb73swp.h"
+#include "plant/to_byte.h"
+#include "plant/readout_text.h"
+#include "panel/stored_caption.h"
 
 namespace run {
 

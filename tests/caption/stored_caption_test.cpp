@@ -3,8 +3,8 @@
 #include <ostream>
 #include <string>
 
-#include "kb73swp.h"
-#include "stored_caption.h"
+#include "panel/kb73swp.h"
+#include "panel/stored_caption.h"
 
 namespace {
 

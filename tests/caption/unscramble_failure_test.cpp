@@ -3,9 +3,9 @@
 #include <ostream>
 #include <string>
 
-#include "int32.h"
-#include "kb73swp.h"
-#include "range_error.h"
+#include "panel/kb73swp.h"
+#include "plant/int32.h"
+#include "plant/range_error.h"
 
 namespace {
 

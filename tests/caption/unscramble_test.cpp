@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "kb73swp.h"
+#include "panel/kb73swp.h"
 
 namespace {
 

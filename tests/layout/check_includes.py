@@ -4,7 +4,8 @@ other, and that no two units need each other.
 
     check_includes.py ROOT
 
-The plant includes only the plant and the standard library; the run control
+A header in another folder is named by its path from a root, never by its
+bare name. The plant includes only the plant and the standard library; the run control
 adds itself and the caption unscrambler; the page and plant-trace add
 themselves, and none of these reaches a Qt header or the Qt kit. A unit is a
 header with its source file: when one unit's files include another's header,
@@ -20,8 +21,9 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 QT_HEADER = re.compile(r'^(Q[A-Za-z0-9]*|Qt[A-Za-z]*/.*|qpa/.*)$')
 SOURCES = ('.h', '.cpp')
 FOLDERS = ('plant', 'panel', 'web', 'trace', 'tests', 'bench', 'fuzz', 'desktop')
-# Where a quoted include is looked for after the including file's folder.
-INCLUDE_ROOTS = ('plant', 'panel/run/include', 'panel/qt', 'panel', 'tests/support')
+# Where a quoted include is looked for after the including file's folder:
+# the two libraries' include folders, then the repository itself.
+INCLUDE_ROOTS = ('plant/include', 'panel/run/include', '.')
 
 # Each toolkit-free part and the folders its files may include from.
 ALLOWED = {
@@ -93,6 +95,8 @@ def main():
     edges = {}
     for rel, kind, name, found in includes(root, files):
         part = part_of(rel, ALLOWED)
+        if found and '/' not in name and Path(found).parent != Path(rel).parent:
+            faults.append(f'{rel}: names {found} by its bare name')
         if part and kind == '<' and QT_HEADER.match(name):
             faults.append(f'{rel}: includes the Qt header <{name}>')
         if part and found and not part_of(found, ALLOWED[part]):

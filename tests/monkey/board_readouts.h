@@ -5,8 +5,8 @@
 
 #include <QString>
 
-#include "KRN05u1.h"
-#include "plant_state.h"
+#include "panel/KRN05u1.h"
+#include "plant/plant_state.h"
 
 namespace monkey {
 

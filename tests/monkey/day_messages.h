@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-#include "plant_state.h"
+#include "plant/plant_state.h"
 
 namespace monkey {
 

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "KRN05u1.h"
+#include "panel/KRN05u1.h"
 #include "run_state.h"
 
 namespace monkey {

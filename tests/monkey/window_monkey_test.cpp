@@ -11,11 +11,11 @@
 #include "board_readouts.h"
 #include "command_model.h"
 #include "day_messages.h"
-#include "game_driver.h"
-#include "message_catcher.h"
 #include "observed.h"
 #include "run_state.h"
-#include "test_main.h"
+#include "tests/panel/game_driver.h"
+#include "tests/panel/message_catcher.h"
+#include "tests/panel/test_main.h"
 #include "window_player.h"
 
 using namespace monkey;

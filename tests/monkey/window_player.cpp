@@ -9,7 +9,7 @@
 #include <QWheelEvent>
 
 #include "command_model.h"
-#include "game_driver.h"
+#include "tests/panel/game_driver.h"
 
 namespace monkey {
 

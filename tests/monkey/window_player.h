@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "KRN05u1.h"
 #include "observed.h"
+#include "panel/KRN05u1.h"
 
 namespace monkey {
 

@@ -1,4 +1,4 @@
-#include "app_icon.h"
+#include "panel/qt/app_icon.h"
 
 #include <QGuiApplication>
 #include <QPainter>

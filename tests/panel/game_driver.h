@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "KRN05u1.h"
+#include "panel/KRN05u1.h"
 
 // Drives the game as a player would: keys go to whatever holds the focus,
 // menu items are chosen by their access keys.

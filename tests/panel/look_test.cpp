@@ -7,11 +7,11 @@
 #include <QStyleOptionSlider>
 #include <QtTest>
 
-#include "board_palette.h"
 #include "game_driver.h"
 #include "game_test.h"
 #include "message_catcher.h"
-#include "show_message.h"
+#include "panel/qt/board_palette.h"
+#include "panel/qt/show_message.h"
 #include "test_main.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "centre_window.h"
 #include "game_driver.h"
 #include "message_catcher.h"
+#include "panel/qt/centre_window.h"
 #include "test_main.h"
 
 class WindowPlace : public QObject {

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "game.h"
+#include "plant/check_danger.h"
 
 namespace {
 

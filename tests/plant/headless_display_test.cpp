@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "headless_display.h"
+#include "tests/support/headless_display.h"
 
 namespace {
 

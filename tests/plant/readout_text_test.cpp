@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "day_readouts.h"
-#include "readout_text.h"
+#include "plant/day_readouts.h"
+#include "plant/readout_text.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "game.h"
-#include "range_error.h"
+#include "plant/to_byte.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "game.h"
-#include "int32.h"
+#include "plant/int32.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // rods have no change event.
 #include <gtest/gtest.h>
 
-#include "headless_game.h"
+#include "tests/support/headless_game.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "manual_clock.h"
 #include "run/day_timer.h"
+#include "tests/support/manual_clock.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "headless_game.h"
+#include "tests/support/headless_game.h"
 
 namespace {
 

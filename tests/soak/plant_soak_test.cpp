@@ -24,10 +24,10 @@
 
 #include <gtest/gtest.h>
 
-#include "headless_game.h"
-#include "plant.h"
+#include "plant/plant.h"
 #include "plant_invariants.h"
 #include "random_player.h"
+#include "tests/support/headless_game.h"
 
 namespace {
 

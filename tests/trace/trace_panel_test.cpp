@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "headless_game.h"
-#include "output.h"
-#include "trace_panel.h"
+#include "tests/support/headless_game.h"
+#include "trace/output.h"
+#include "trace/trace_panel.h"
 
 namespace {
 

@@ -4,6 +4,9 @@
 
 namespace plant {
 
+// A reserve drained by b, stopping at empty.
+inline std::uint8_t SubToZero(std::uint8_t a, std::uint8_t b) { return a < b ? 0 : static_cast<std::uint8_t>(a - b); }
+
 namespace danger {
 
 struct Kind {

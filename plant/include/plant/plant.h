@@ -46,8 +46,6 @@ private:
     DisplayOutputs& display_;
 };
 
-std::uint8_t SubToZero(std::uint8_t a, std::uint8_t b);
-
 // The setting a scroll bar stands for: the thumb at the top means 100.
 inline std::int32_t Setting(const DisplayOutputs& display, ScrollBar bar) { return 100 - display.Position(bar); }
 

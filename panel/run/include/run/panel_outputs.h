@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "display_outputs.h"
+#include "plant/display_outputs.h"
 
 namespace run {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "display_outputs.h"
-#include "plant.h"
+#include "plant/display_outputs.h"
+#include "plant/plant.h"
 #include "run/day_timer.h"
 #include "run/message_boxes.h"
 #include "run/panel_outputs.h"
