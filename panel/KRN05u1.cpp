@@ -222,10 +222,10 @@ void TKRN05f1::CreateMenu()
 void TKRN05f1::keyPressEvent(QKeyEvent* event)
 {
     if (IsDefaultButtonKey(*event)) {
-        switch (run_.EnterButton()) {
-        case run::DefaultButton::BitBtn1: BitBtn1->click(); return;
-        case run::DefaultButton::BitBtnDied: BitBtnDied->click(); return;
-        case run::DefaultButton::None: break;
+        const std::string_view button = run_.EnterButton();
+        if (!button.empty()) {
+            static_cast<QPushButton*>(controls_[run::layout::IndexOf(button)])->click();
+            return;
         }
     }
     QMainWindow::keyPressEvent(event);

@@ -40,15 +40,7 @@ EMSCRIPTEN_KEEPALIVE void Move(int bar, int position)
 }
 
 // Enter that no button took: clicks the visible OK button. False if none.
-EMSCRIPTEN_KEEPALIVE bool Enter()
-{
-    switch (game.EnterButton()) {
-    case run::DefaultButton::BitBtn1: game.BitBtn1Click(); return true;
-    case run::DefaultButton::BitBtnDied: game.BitBtnDiedClick(); return true;
-    case run::DefaultButton::None: break;
-    }
-    return false;
-}
+EMSCRIPTEN_KEEPALIVE bool Enter() { return game.Enter(); }
 
 }  // extern "C"
 

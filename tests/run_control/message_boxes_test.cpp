@@ -112,7 +112,7 @@ TEST_P(MessageBoxes, NoCommandActsAndNoDayRunsWhileABoxIsUp)
     p.g.run.Plant().state.DayNo = 149;
     p.duringBox = [this] {
         run::RunControl& run = p.g.run;
-        EXPECT_EQ(run.EnterButton(), run::DefaultButton::None);
+        EXPECT_FALSE(run.Enter());
         run.Pause1Click();
         run.mAboutClick();
         run.SingleStep1Click();

@@ -80,13 +80,7 @@ void Apply(run::RunControl& run, Command command)
     case Command::New: run.mNewClick(); break;
     case Command::AboutOk: run.BitBtn1Click(); break;
     case Command::WreckOk: run.BitBtnDiedClick(); break;
-    case Command::Enter:
-        switch (run.EnterButton()) {
-        case run::DefaultButton::BitBtn1: run.BitBtn1Click(); break;
-        case run::DefaultButton::BitBtnDied: run.BitBtnDiedClick(); break;
-        case run::DefaultButton::None: break;
-        }
-        break;
+    case Command::Enter: run.Enter(); break;
     }
 }
 
