@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kelvara-bench-game: the game window started as the game starts it, with a
 // measuring run on top. Beyond the game's code it has only the measuring part
 // it shares with the bare program.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The benchmark of one plant day on the headless display.
 #include <benchmark/benchmark.h>
 
 #include "plant/plant.h"

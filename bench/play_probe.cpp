@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kelvara-bench-play: the game window started as the game starts it, its
 // timer at 1 ms, each milestone box closed with Enter through Qt's window
 // system input as soon as it is on screen. Prints the days per second and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The build's options, and the compiler settings that come with them.
 include(CMakeDependentOption)
 include(FeatureSummary)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds Unscramble any mask and text of bytes and aborts on any outcome other
 // than a printable result as long as the text, the error text, a range check
 // error or, for an empty mask with a non-empty text, a division by zero.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program entry: one window, run until it closes.
 #include "KRN05u1.h"
 #include "panel/qt/app_icon.h"

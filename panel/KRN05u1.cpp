@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The form TKRN05f1: the board's Qt controls and the menu, joined to the run control.
 #include "KRN05u1.h"
 
 #include <QGuiApplication>

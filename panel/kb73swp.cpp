@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The caption unscrambler.
 #include "kb73swp.h"
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The caption unscrambler.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The daily tick: one day of the plant.
 #include <string>
 
 #include "plant/check_danger.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The display outputs' default way of taking a day's readouts.
 #include "plant/day_readouts.h"
 
 namespace plant {

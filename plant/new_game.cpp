@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The new game.
 #include "plant/plant.h"
 #include "plant/readout_text.h"
 

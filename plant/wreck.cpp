@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The wreck check.
 #include "plant/plant.h"
 
 namespace plant {

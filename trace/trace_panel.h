@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// plant-trace's panel: a day's line from the run control's outputs.
 #pragma once
 
 #include <array>

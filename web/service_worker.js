@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keeps the page for play without a network: on the first visit the page and
 // what it loads are stored under the build's version, and served from there
 // from then on. A new build's worker stores its own and drops the old.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game on a page: the run control over the page's board. The page script
 // calls the handlers below, named as the form's, for the player's actions
 // and the clock's firings.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The outputs a front end gives the run control.
 #include "run/panel_outputs.h"
 
 #include "plant/day_readouts.h"

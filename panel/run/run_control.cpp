@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The run control: the plant, the day timer, the notices and every command.
 #include "run/run_control.h"
 
 #include <cstdint>

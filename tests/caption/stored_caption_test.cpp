@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Tests of the stored caption.
 #include <gtest/gtest.h>
 
 #include <ostream>

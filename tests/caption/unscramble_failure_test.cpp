@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Tests of the unscrambler's failures.
 #include <gtest/gtest.h>
 
 #include <ostream>

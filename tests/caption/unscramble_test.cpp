@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Tests of the caption unscrambler.
 #include <gtest/gtest.h>
 
 #include <ostream>

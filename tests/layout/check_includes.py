@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Checks the project's includes against the way its parts depend on each
 other, and that no two units need each other.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// What the readouts and warnings are to show.
 #pragma once
 
 #include <array>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The messages a day is to show.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random play against the real window: twenty thousand player inputs and
 // more, and after each one, and after every day, the run state is one the
 // game can reach, the board agrees with the plant, the game answered the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// A random player of the window.
 #include "window_player.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// A random player of the window.
 #pragma once
 
 #include <cstdint>

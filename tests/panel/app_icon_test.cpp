@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Tests of the application icon.
 #include "panel/qt/app_icon.h"
 
 #include <QGuiApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The keys pressed on each scroll bar and the settings they leave.
 #pragma once
 
 #include <QList>

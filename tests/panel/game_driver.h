@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// A driver of the game window by keys and menus.
 #pragma once
 
 #include <memory>

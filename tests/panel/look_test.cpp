@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the window looks, on a desktop whose own palette is dark: the board's
 // colours everywhere, a focus mark on whichever control has the keyboard,
 // flat scroll bars with a small fixed thumb and no context menu, and labels

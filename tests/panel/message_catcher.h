@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// A catcher of the message boxes a test brings up.
 #pragma once
 
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The layer between the game and Qt: the day timer's Enabled and Interval,
 // the message box, exceptions shown instead of ending the program, labels
 // that grow with their text, and repaints held to one a frame.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The window tests' main, under the game's own application object.
 #pragma once
 
 #include <QTest>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Tests of the danger checks and the wreck.
 #include <gtest/gtest.h>
 
 #include <cstdint>

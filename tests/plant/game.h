@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// A fresh game on the headless display.
 #pragma once
 
 #include <string>

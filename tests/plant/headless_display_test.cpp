@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Tests of the headless display.
 #include <gtest/gtest.h>
 
 #include "tests/support/headless_display.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Tests of the readout text.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Tests of the checked conversion to a byte.
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Tests of the plant's 32-bit wrap-around.
 #include <gtest/gtest.h>
 
 #include <cstdint>

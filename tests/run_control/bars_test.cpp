@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scroll bars through the run control: a real move raises the bar's
 // change event, which shows a pump's new speed on its own readout only; the
 // rods have no change event.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Tests of the day timer.
 #include <functional>
 #include <ostream>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The day's boxes, shown either way a front end can: modal, closed before
 // ShowMessage returns, or on a page, closed later by the player. Each case
 // runs both ways and must come out the same.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every run state against every command: what the timer, single-step mode
 // and the notices are afterwards, and how many days follow in 1.6 s.
 #include <ostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Long random play of the plant through the headless display, meant above
 // all for a build with AddressSanitizer and UndefinedBehaviorSanitizer. Every
 // run draws a fresh random start value and prints it; to replay a run, or to

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The plant's display over plain data.
 #pragma once
 
 #include <array>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The run control's panel over plain data.
 #pragma once
 
 #include <array>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Tests of plant-trace end to end, through standard input and output.
 #include <gtest/gtest.h>
 
 #include <algorithm>

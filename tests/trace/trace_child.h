@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The built plant-trace as a child process.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Tests of plant-trace's panel beside the headless panel.
 #include <gtest/gtest.h>
 
 #include <cstddef>

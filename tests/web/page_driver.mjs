@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drives the page in a headless browser as a player would and reads the
 // board back: the browser and its page, keys and bars, waits, and what a
 // screen reader hears.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page in a headless browser, Chromium or Firefox ESR, played as a player
 // would: keys, clicks, taps and drags only, with the board read back from
 // the page.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The danger check of one station, with the reserves' drain.
 #pragma once
 
 #include "plant.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Everything the plant can see and touch of the window.
 #pragma once
 
 #include <cstddef>

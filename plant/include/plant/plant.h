@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The plant model and its limits.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The range check error.
 #pragma once
 
 #include <stdexcept>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// A readout's text.
 #pragma once
 
 #include <charconv>

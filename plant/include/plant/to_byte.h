@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The checked conversion to a byte.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The board table: every control's name, kind, place and starting text.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The outputs a front end gives the run control.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The bars' positions for the front ends without real scroll bars.
 #pragma once
 
 #include <algorithm>
