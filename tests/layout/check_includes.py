@@ -92,12 +92,16 @@ def main():
     root = Path(sys.argv[1]).resolve()
     files = sorted(p for f in FOLDERS for p in (root / f).rglob('*')
                    if p.suffix in SOURCES and p.is_file())
+    # A header elsewhere that a bare name would mean; generated ones have none.
+    by_name = {}
+    for path in files:
+        by_name.setdefault(path.name, []).append(path.relative_to(root).as_posix())
     faults = []
     edges = {}
     for rel, kind, name, found in includes(root, files):
         part = part_of(rel, ALLOWED)
-        if found and '/' not in name and Path(found).parent != Path(rel).parent:
-            faults.append(f'{rel}: names {found} by its bare name')
+        if kind == '"' and '/' not in name and not found and name in by_name:
+            faults.append(f'{rel}: names {", ".join(by_name[name])} by its bare name')
         if part and kind == '<' and QT_HEADER.match(name):
             faults.append(f'{rel}: includes the Qt header <{name}>')
         if part and found and not part_of(found, ALLOWED[part]):
