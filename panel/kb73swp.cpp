@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The caption unscrambler.
+// The caption unscrambler: a stored text and its mask back to the caption.
 #include "kb73swp.h"
 
 #include <cstdint>

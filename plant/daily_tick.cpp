@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The daily tick: one day of the plant.
+// The daily tick: heat moved along both loops, each station's limit checked, the readouts written.
 #include <string>
 
 #include "plant/check_danger.h"

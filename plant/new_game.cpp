@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The new game.
+// The new game: the plant's starting values, the rods filter emptied, the bars at rest.
 #include "plant/plant.h"
 #include "plant/readout_text.h"
 

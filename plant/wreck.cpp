@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The wreck check.
+// The wreck: the notice shown and the days stopped once a reserve is empty.
 #include "plant/plant.h"
 
 namespace plant {

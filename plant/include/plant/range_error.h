@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The range check error.
+// The error a failed range check raises.
 #pragma once
 
 #include <stdexcept>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// A readout's text.
+// A number as a readout shows it: plain decimal, made in place.
 #pragma once
 
 #include <charconv>
