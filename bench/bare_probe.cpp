@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kelvara-bench-bare: the baseline the game is measured against, a plain Qt
 // Widgets program with none of the game's code. Its main window has the
 // game's menu and board size.

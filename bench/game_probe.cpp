@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kelvara-bench-game: the game window started as the game starts it, with a
 // measuring run on top. Beyond the game's code it has only the measuring part
 // it shares with the bare program.
@@ -12,9 +13,9 @@
 
 #include <QTimer>
 
-#include "KRN05u1.h"
-#include "app_icon.h"
-#include "application.h"
+#include "panel/KRN05u1.h"
+#include "panel/qt/app_icon.h"
+#include "panel/qt/application.h"
 #include "probe.h"
 
 namespace {

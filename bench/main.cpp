@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kelvara-bench: the game's speed and memory figures, each beside its goal.
 //
 // Apart from the cost of one plant day, every figure comes from fresh

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: MIT
+// The benchmark of one plant day on the headless display.
 #include <benchmark/benchmark.h>
 
-#include "headless_display.h"
-#include "plant.h"
+#include "plant/plant.h"
+#include "tests/support/headless_display.h"
 
 namespace {
 

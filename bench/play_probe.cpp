@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kelvara-bench-play: the game window started as the game starts it, its
 // timer at 1 ms, each milestone box closed with Enter through Qt's window
 // system input as soon as it is on screen. Prints the days per second and
@@ -14,9 +15,9 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "KRN05u1.h"
-#include "app_icon.h"
-#include "application.h"
+#include "panel/KRN05u1.h"
+#include "panel/qt/app_icon.h"
+#include "panel/qt/application.h"
 #include "probe.h"
 
 namespace {

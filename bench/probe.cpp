@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The measuring run shared by the game's and the bare program's probes.
 #include "probe.h"
 
 #include <time.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The measuring run shared by the game's and the bare program's probes.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Runs a probe program in a fresh process and reads its figures.
 #include "run_probe.h"
 
 #include <spawn.h>

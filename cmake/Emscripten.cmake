@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Settings of the WebAssembly build (em++ through emcmake); the other
 # defaults of cmake/KelvaraOptions.cmake apply after these.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds Unscramble any mask and text of bytes and aborts on any outcome other
 // than a printable result as long as the text, the error text, a range check
 // error or, for an empty mask with a non-empty text, a division by zero.
@@ -13,9 +14,9 @@
 #include <cstring>
 #include <string>
 
-#include "int32.h"
-#include "kb73swp.h"
-#include "range_error.h"
+#include "panel/kb73swp.h"
+#include "plant/int32.h"
+#include "plant/range_error.h"
 
 namespace {
 

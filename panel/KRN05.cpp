@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 // The program entry: one window, run until it closes.
 #include "KRN05u1.h"
-#include "app_icon.h"
-#include "application.h"
-#include "command_line.h"
+#include "panel/qt/app_icon.h"
+#include "panel/qt/application.h"
+#include "panel/qt/command_line.h"
 
 int main(int argc, char** argv)
 {

@@ -1,14 +1,16 @@
+// SPDX-License-Identifier: MIT
+// The form TKRN05f1: the board's Qt controls and the menu, joined to the run control.
 #include "KRN05u1.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "accessibility.h"
-#include "board_palette.h"
-#include "centre_window.h"
-#include "declarations.h"
-#include "frame_pacer.h"
-#include "show_message.h"
+#include "panel/qt/accessibility.h"
+#include "panel/qt/board_palette.h"
+#include "panel/qt/centre_window.h"
+#include "panel/qt/declarations.h"
+#include "panel/qt/frame_pacer.h"
+#include "panel/qt/show_message.h"
 
 TKRN05f1* KRN05f1 = nullptr;
 
@@ -222,10 +224,10 @@ void TKRN05f1::CreateMenu()
 void TKRN05f1::keyPressEvent(QKeyEvent* event)
 {
     if (IsDefaultButtonKey(*event)) {
-        switch (run_.EnterButton()) {
-        case run::DefaultButton::BitBtn1: BitBtn1->click(); return;
-        case run::DefaultButton::BitBtnDied: BitBtnDied->click(); return;
-        case run::DefaultButton::None: break;
+        const std::string_view button = run_.EnterButton();
+        if (!button.empty()) {
+            static_cast<QPushButton*>(controls_[run::layout::IndexOf(button)])->click();
+            return;
         }
     }
     QMainWindow::keyPressEvent(event);

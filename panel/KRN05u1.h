@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The form TKRN05f1: the board's Qt controls and the menu, joined to the run control.
 #pragma once
 
 #include <QAction>
@@ -8,13 +10,13 @@
 
 #include <array>
 
-#include "auto_size_label.h"
-#include "bevel_panel.h"
-#include "control_scroll_bar.h"
-#include "memo.h"
-#include "ok_button.h"
-#include "plant.h"
-#include "qt_clock.h"
+#include "panel/qt/auto_size_label.h"
+#include "panel/qt/bevel_panel.h"
+#include "panel/qt/control_scroll_bar.h"
+#include "panel/qt/memo.h"
+#include "panel/qt/ok_button.h"
+#include "panel/qt/qt_clock.h"
+#include "plant/plant.h"
 #include "run/board_layout.h"
 #include "run/day_timer.h"
 #include "run/panel_outputs.h"

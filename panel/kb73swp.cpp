@@ -1,10 +1,13 @@
+// SPDX-License-Identifier: MIT
+// The caption unscrambler: a stored text and its mask back to the caption.
 #include "kb73swp.h"
 
 #include <cstdint>
 #include <vector>
 
-#include "int32.h"
-#include "range_error.h"
+#include "plant/int32.h"
+#include "plant/range_error.h"
+#include "plant/to_byte.h"
 
 namespace {
 

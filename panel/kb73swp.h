@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The caption unscrambler: a stored text and its mask back to the caption.
 #pragma once
 
 #include <string>

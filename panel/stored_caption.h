@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The window caption, stored scrambled.
 #pragma once
 
 #include <string>

@@ -1,11 +1,13 @@
+// SPDX-License-Identifier: MIT
+// The daily tick: heat moved along both loops, each station's limit checked, the readouts written.
 #include <string>
 
-#include "check_danger.h"
-#include "day_readouts.h"
-#include "int32.h"
-#include "plant.h"
-#include "range_error.h"
-#include "readout_text.h"
+#include "plant/check_danger.h"
+#include "plant/day_readouts.h"
+#include "plant/int32.h"
+#include "plant/plant.h"
+#include "plant/readout_text.h"
+#include "plant/to_byte.h"
 
 namespace plant {
 

@@ -1,5 +1,7 @@
-#include "plant.h"
-#include "readout_text.h"
+// SPDX-License-Identifier: MIT
+// The new game: the plant's starting values, the rods filter emptied, the bars at rest.
+#include "plant/plant.h"
+#include "plant/readout_text.h"
 
 namespace plant {
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// plant-trace's writing of its lines.
 #include "output.h"
 
 #include <poll.h>

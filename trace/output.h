@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// plant-trace's writing of its lines.
 #pragma once
 
 #include <cstddef>

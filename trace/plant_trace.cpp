@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // plant-trace: runs the plant model without a window. Reads commands from
 // standard input, one a line, and prints what the readouts show after each day.
 //

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// plant-trace's script: reading and parsing it.
 #include "script.h"
 
 #include <poll.h>

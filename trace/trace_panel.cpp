@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: MIT
+// plant-trace's panel: a day's line from the run control's outputs.
 #include "trace_panel.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "readout_text.h"
+#include "plant/readout_text.h"
 
 namespace trace {
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// plant-trace's panel: a day's line from the run control's outputs.
 #pragma once
 
 #include <array>
@@ -5,14 +7,14 @@
 #include <string>
 #include <string_view>
 
-#include "day_readouts.h"
-#include "display_outputs.h"
 #include "output.h"
+#include "plant/day_readouts.h"
+#include "plant/display_outputs.h"
 #include "run/day_timer.h"
 #include "run/panel_outputs.h"
 #include "run/run_control.h"
+#include "run/scroll_bars.h"
 #include "script.h"
-#include "scroll_bars.h"
 
 namespace trace {
 
@@ -76,7 +78,7 @@ private:
     bool captionsBehind_ = false;                                // captions_ do not show last_ yet
     std::array<std::array<char, Slot>, LineReadouts> captions_;  // each empty at first
     std::array<unsigned char, LineReadouts> captionSizes_;
-    plant::ScrollBarPositions bars_;
+    run::ScrollBarPositions bars_;
     std::array<char, 8> lineEnd_{'0', '0', '0', '0', ' ', '-', '\n'};  // the warnings and the wreck notice
     std::string messages_;  // the boxes shown since the last line, as printed
     std::string errors_;

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Waiting on a descriptor that is not ready.
 #pragma once
 
 namespace trace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the page from its template and the board layout, at build time:
 // each control's element gets its kind and look as classes, its text (a
 // readout's after its name, unseen, for a screen reader to read first), and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Writes the page with its two scripts written into it, so that it is one
 # file that a browser reads at once, from disk as well as from a server.
 #   cmake -DTEMPLATE=index.html -DPAGE_SCRIPT=page.js -DMODULE=kelvara.js -DOUTPUT=page.html -P inline_scripts.cmake

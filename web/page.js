@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's side of the game. The run control, compiled to WebAssembly in
 // the script after this one, decides everything; this script draws what it is told on the element of
 // the control's name, forwards the player's keys and clicks to the handler

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Writes the service worker with the build's version in it, a hash of the
 # files it keeps, so that each build that changes one replaces the store, and
 # each file's own hash, against which the worker checks what it stores.

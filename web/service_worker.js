@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keeps the page for play without a network. Each build's worker stores the
 // page and what it loads under the build's version and serves them from
 // there. A page stays with the worker that served it: a new build's worker

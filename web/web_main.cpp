@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game on a page: the run control over the page's board. The page script
 // calls the handlers below, named as the form's, for the player's actions
 // and the clock's firings.
@@ -40,15 +41,7 @@ EMSCRIPTEN_KEEPALIVE void Move(int bar, int position)
 }
 
 // Enter that no button took: clicks the visible OK button. False if none.
-EMSCRIPTEN_KEEPALIVE bool Enter()
-{
-    switch (game.EnterButton()) {
-    case run::DefaultButton::BitBtn1: game.BitBtn1Click(); return true;
-    case run::DefaultButton::BitBtnDied: game.BitBtnDiedClick(); return true;
-    case run::DefaultButton::None: break;
-    }
-    return false;
-}
+EMSCRIPTEN_KEEPALIVE bool Enter() { return game.Enter(); }
 
 }  // extern "C"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The page's panel: the run control's outputs drawn in the page.
 #include "web_panel.h"
 
 #include <emscripten/em_js.h>

@@ -1,13 +1,15 @@
+// SPDX-License-Identifier: MIT
+// The page's panel: the run control's outputs drawn in the page.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "display_outputs.h"
+#include "plant/display_outputs.h"
 #include "run/day_timer.h"
 #include "run/panel_outputs.h"
 #include "run/run_control.h"
-#include "scroll_bars.h"
+#include "run/scroll_bars.h"
 
 // The board on the page: every output lands on the page element of the
 // control's name, drawn by the page script (page.js), and the day timer runs
@@ -41,5 +43,5 @@ public:
     void Stop() override;
 
 private:
-    plant::ScrollBarPositions bars_;
+    run::ScrollBarPositions bars_;
 };

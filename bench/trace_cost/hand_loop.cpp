@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick for plant-trace's cost per day: the same day arithmetic and
 // the same output, written as one plain loop with no board in between. It
 // reads only `ROD P1 P2 DAYS` and `new` lines, enough for the benchmark's

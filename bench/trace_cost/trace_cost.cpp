@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // plant-trace-bench: the cost of one plant-trace day beside a hand-written
 // loop doing the same arithmetic and printing the same lines. Each runs as a
 // whole process on the same script, in turn, with its output to /dev/null;

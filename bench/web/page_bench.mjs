@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's benchmark, in one headless Chromium run, each figure beside a
 // baseline measured alternately with it:
 //

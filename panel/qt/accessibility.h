@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// What a screen reader is told about the board and the menu.
 #pragma once
 
 #include <initializer_list>

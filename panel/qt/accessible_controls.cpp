@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The accessible interfaces of the board's own control classes.
 #include "accessible_controls.h"
 
 #include <memory>

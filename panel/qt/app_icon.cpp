@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The application icon, drawn in code at any size.
 #include "app_icon.h"
 
 #include <QHash>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The application icon, drawn in code at any size.
 #pragma once
 
 #include <QIcon>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The application object: exceptions shown in a box, the end when the window is destroyed.
 #pragma once
 
 #include <QAbstractNativeEventFilter>

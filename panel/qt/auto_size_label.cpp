@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// A label that takes its text's size.
 #include "auto_size_label.h"
 
 #include <QAccessible>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// A label that takes its text's size.
 #pragma once
 
 #include <QLabel>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// A panel with a bevelled edge.
 #pragma once
 
 #include <QFrame>

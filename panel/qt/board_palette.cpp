@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The board's colours and fonts.
 #include "board_palette.h"
 
 QPalette BoardPalette()

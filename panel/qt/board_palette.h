@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The board's colours and fonts.
 #pragma once
 
 #include <QPalette>

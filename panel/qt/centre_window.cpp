@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Centring the window on its screen.
 #include "centre_window.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Centring the window on its screen.
 #pragma once
 
 #include <QMargins>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The OK buttons' check mark.
 #include "check_mark_icon.h"
 
 #include <QIconEngine>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The OK buttons' check mark.
 #pragma once
 
 #include <QIcon>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The game's command line: help, version and refusals.
 #include "command_line.h"
 
 #include <algorithm>

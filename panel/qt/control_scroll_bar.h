@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The vertical scroll bar that sets a pump or the rods.
 #pragma once
 
 #include <QScrollBar>

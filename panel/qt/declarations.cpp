@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// What the board declares about its controls for a screen reader.
 #include "declarations.h"
 
 #include <QHash>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Runs an event handler, showing an exception that escapes it in a box.
 #pragma once
 
 #include <exception>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The dotted mark around a control that has the keyboard focus.
 #pragma once
 
 #include <QColor>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Repaints held to one a screen frame.
 #include "frame_pacer.h"
 
 #include <cmath>

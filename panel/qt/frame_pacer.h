@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Repaints held to one a screen frame.
 #pragma once
 
 #include <QElapsedTimer>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// A memo: read-only text in a box.
 #include "memo.h"
 
 #include <QPainter>

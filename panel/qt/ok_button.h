@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The default OK button, which takes Enter.
 #pragma once
 
 #include <QKeyEvent>

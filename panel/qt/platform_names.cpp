@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The Qt platforms that are installed, read from their plugins' metadata without loading them.
 #include "platform_names.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The Qt platforms that are installed, for naming a platform that is not.
 #pragma once
 
 #include <QString>

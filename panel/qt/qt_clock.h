@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The day timer's clock over a QTimer.
 #pragma once
 
 #include <QObject>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The modal message box with one OK button.
 #include "show_message.h"
 
 #include <QApplication>

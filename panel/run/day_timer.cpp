@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The day timer over a front end's clock.
 #include "run/day_timer.h"
 
 namespace run {

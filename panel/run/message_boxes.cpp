@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The message boxes, shown one at a time with the day timer held.
 #include "run/message_boxes.h"
 
 #include <utility>

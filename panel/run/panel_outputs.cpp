@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: MIT
+// The outputs a front end gives the run control.
 #include "run/panel_outputs.h"
 
-#include "day_readouts.h"
+#include "plant/day_readouts.h"
 
 namespace run {
 

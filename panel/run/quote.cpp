@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// A user's word quoted in an error message: cut short and safe for a terminal.
 #include "run/quote.h"
 
 namespace run {

@@ -1,12 +1,14 @@
+// SPDX-License-Identifier: MIT
+// The run control: the plant, the day timer, the notices and every command.
 #include "run/run_control.h"
 
 #include <cstdint>
 #include <exception>
 
-#include "kb73swp.h"
-#include "range_error.h"
-#include "readout_text.h"
-#include "stored_caption.h"
+#include "panel/kb73swp.h"
+#include "panel/stored_caption.h"
+#include "plant/readout_text.h"
+#include "plant/to_byte.h"
 
 namespace run {
 
@@ -153,15 +155,27 @@ void RunControl::BitBtnDiedClick()
     });
 }
 
-DefaultButton RunControl::EnterButton() const
+std::string_view RunControl::EnterButton() const
 {
     if (boxes_.Up())
-        return DefaultButton::None;
+        return {};
     if (aboutShown_)
-        return DefaultButton::BitBtn1;
+        return "BitBtn1";
     if (wreckNoticeShown_)
-        return DefaultButton::BitBtnDied;
-    return DefaultButton::None;
+        return "BitBtnDied";
+    return {};
+}
+
+bool RunControl::Enter()
+{
+    const std::string_view button = EnterButton();
+    if (button.empty())
+        return false;
+    if (button == "BitBtn1")
+        BitBtn1Click();
+    else
+        BitBtnDiedClick();
+    return true;
 }
 
 void RunControl::MessageClosed() { boxes_.Closed(); }

@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: MIT
+// Tests of the stored caption.
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
-#include "kb73swp.h"
-#include "stored_caption.h"
+#include "panel/kb73swp.h"
+#include "panel/stored_caption.h"
 
 namespace {
 

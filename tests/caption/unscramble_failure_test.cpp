@@ -1,11 +1,13 @@
+// SPDX-License-Identifier: MIT
+// Tests of the unscrambler's failures.
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
-#include "int32.h"
-#include "kb73swp.h"
-#include "range_error.h"
+#include "panel/kb73swp.h"
+#include "plant/int32.h"
+#include "plant/range_error.h"
 
 namespace {
 

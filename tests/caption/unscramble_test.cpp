@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: MIT
+// Tests of the caption unscrambler.
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
-#include "kb73swp.h"
+#include "panel/kb73swp.h"
 
 namespace {
 

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Checks the project's includes against the way its parts depend on each
 other, and that no two units need each other.
 
     check_includes.py ROOT
 
-The plant includes only the plant and the standard library; the run control
+A header in another folder is named by its path from a root, never by its
+bare name. The plant includes only the plant and the standard library; the run control
 adds itself and the caption unscrambler; the page and plant-trace add
 themselves, and none of these reaches a Qt header or the Qt kit. A unit is a
 header with its source file: when one unit's files include another's header,
@@ -20,8 +22,9 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 QT_HEADER = re.compile(r'^(Q[A-Za-z0-9]*|Qt[A-Za-z]*/.*|qpa/.*)$')
 SOURCES = ('.h', '.cpp')
 FOLDERS = ('plant', 'panel', 'web', 'trace', 'tests', 'bench', 'fuzz', 'desktop')
-# Where a quoted include is looked for after the including file's folder.
-INCLUDE_ROOTS = ('plant', 'panel/run/include', 'panel/qt', 'panel', 'tests/support')
+# Where a quoted include is looked for after the including file's folder:
+# the two libraries' include folders, then the repository itself.
+INCLUDE_ROOTS = ('plant/include', 'panel/run/include', '.')
 
 # Each toolkit-free part and the folders its files may include from.
 ALLOWED = {
@@ -89,10 +92,16 @@ def main():
     root = Path(sys.argv[1]).resolve()
     files = sorted(p for f in FOLDERS for p in (root / f).rglob('*')
                    if p.suffix in SOURCES and p.is_file())
+    # A header elsewhere that a bare name would mean; generated ones have none.
+    by_name = {}
+    for path in files:
+        by_name.setdefault(path.name, []).append(path.relative_to(root).as_posix())
     faults = []
     edges = {}
     for rel, kind, name, found in includes(root, files):
         part = part_of(rel, ALLOWED)
+        if kind == '"' and '/' not in name and not found and name in by_name:
+            faults.append(f'{rel}: names {", ".join(by_name[name])} by its bare name')
         if part and kind == '<' and QT_HEADER.match(name):
             faults.append(f'{rel}: includes the Qt header <{name}>')
         if part and found and not part_of(found, ALLOWED[part]):

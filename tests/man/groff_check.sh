@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Formats each manual page with every groff warning on: any word from groff
 # on standard error, or a failing status, fails the check.
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The options a manual page lists (the tagged paragraphs of its OPTIONS
 # section) must be those its program's --help lists (the lines that begin
 # with two spaces and a dash), in an empty environment, as a user without a

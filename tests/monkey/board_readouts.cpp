@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// What the readouts and warnings are to show.
 #include "board_readouts.h"
 
 #include <QColor>

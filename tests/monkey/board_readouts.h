@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// What the readouts and warnings are to show.
 #pragma once
 
 #include <array>
@@ -5,8 +7,8 @@
 
 #include <QString>
 
-#include "KRN05u1.h"
-#include "plant_state.h"
+#include "panel/KRN05u1.h"
+#include "plant/plant_state.h"
 
 namespace monkey {
 

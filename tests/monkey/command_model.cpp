@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// What the game is to show after each kind of player input.
 #include "command_model.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// What the game is to show after each kind of player input.
 #pragma once
 
 #include <vector>

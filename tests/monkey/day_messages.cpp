@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The messages a day is to show.
 #include "day_messages.h"
 
 namespace monkey {

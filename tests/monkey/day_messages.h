@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: MIT
+// The messages a day is to show.
 #pragma once
 
 #include <string>
 
 #include <QStringList>
 
-#include "plant_state.h"
+#include "plant/plant_state.h"
 
 namespace monkey {
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// What the player can see of the window at one moment.
 #include "observed.h"
 
 #include <QApplication>

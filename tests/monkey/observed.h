@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// What the player can see of the window at one moment.
 #pragma once
 
 #include <array>
@@ -6,7 +8,7 @@
 
 #include <QString>
 
-#include "KRN05u1.h"
+#include "panel/KRN05u1.h"
 #include "run_state.h"
 
 namespace monkey {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The rules of the run state.
 #include "run_state.h"
 
 namespace monkey {

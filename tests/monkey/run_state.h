@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The rules of the run state.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The run-state rules that the random play holds the window to: each
 // combination the commands can reach passes, and each that no sequence of
 // commands and days can make is caught by the rule it breaks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random play against the real window: twenty thousand player inputs and
 // more, and after each one, and after every day, the run state is one the
 // game can reach, the board agrees with the plant, the game answered the
@@ -11,11 +12,11 @@
 #include "board_readouts.h"
 #include "command_model.h"
 #include "day_messages.h"
-#include "game_driver.h"
-#include "message_catcher.h"
 #include "observed.h"
 #include "run_state.h"
-#include "test_main.h"
+#include "tests/panel/game_driver.h"
+#include "tests/panel/message_catcher.h"
+#include "tests/panel/test_main.h"
 #include "window_player.h"
 
 using namespace monkey;

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// A random player of the window.
 #include "window_player.h"
 
 #include <algorithm>
@@ -9,7 +11,7 @@
 #include <QWheelEvent>
 
 #include "command_model.h"
-#include "game_driver.h"
+#include "tests/panel/game_driver.h"
 
 namespace monkey {
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// A random player of the window.
 #pragma once
 
 #include <cstdint>
@@ -5,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "KRN05u1.h"
 #include "observed.h"
+#include "panel/KRN05u1.h"
 
 namespace monkey {
 

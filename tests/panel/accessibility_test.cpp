@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The board as a screen reader finds it through Qt's accessibility: readouts
 // with their values, bars with their settings, notices, message boxes as
 // alerts, and memos read line by line. (Qt sends no accessibility events on

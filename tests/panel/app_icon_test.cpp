@@ -1,4 +1,6 @@
-#include "app_icon.h"
+// SPDX-License-Identifier: MIT
+// Tests of the application icon.
+#include "panel/qt/app_icon.h"
 
 #include <QGuiApplication>
 #include <QPainter>

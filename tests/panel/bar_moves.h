@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: MIT
+// The keys pressed on each scroll bar and the settings they leave.
 #pragma once
 
 #include <QList>
 #include <QString>
 #include <QTest>
 
-#include "display_outputs.h"
+#include "plant/display_outputs.h"
 
 // Keys a player presses on each scroll bar, and the setting they leave it at
 // from rest: the rows of every test of what the bars answer.

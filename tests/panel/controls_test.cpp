@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The player's controls: the pump readouts follow their bars in the right
 // colour, the bars answer the keyboard, and Enter reaches the OK buttons.
 #include <QtTest>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// A driver of the game window by keys and menus.
 #pragma once
 
 #include <memory>
@@ -5,7 +7,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "KRN05u1.h"
+#include "panel/KRN05u1.h"
 
 // Drives the game as a player would: keys go to whatever holds the focus,
 // menu items are chosen by their access keys.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The base of the window tests.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the window looks, on a desktop whose own palette is dark: the board's
 // colours everywhere, a focus mark on whichever control has the keyboard,
 // flat scroll bars with a small fixed thumb and no context menu, and labels
@@ -7,11 +8,11 @@
 #include <QStyleOptionSlider>
 #include <QtTest>
 
-#include "board_palette.h"
 #include "game_driver.h"
 #include "game_test.h"
 #include "message_catcher.h"
-#include "show_message.h"
+#include "panel/qt/board_palette.h"
+#include "panel/qt/show_message.h"
 #include "test_main.h"
 
 namespace {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// A catcher of the message boxes a test brings up.
 #pragma once
 
 #include <QAccessible>
@@ -8,7 +10,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "qt_clock.h"
+#include "panel/qt/qt_clock.h"
 
 // Dismisses every message box that comes up while it lives, so that no box
 // ever hangs a test, and records what each one showed.

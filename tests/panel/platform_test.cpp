@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The layer between the game and Qt: the day timer's Enabled and Interval,
 // the message box, exceptions shown instead of ending the program, labels
 // that grow with their text, and repaints held to one a frame.
@@ -8,14 +9,14 @@
 
 #include <stdexcept>
 
-#include "auto_size_label.h"
-#include "exception_message.h"
-#include "frame_pacer.h"
 #include "game_driver.h"
 #include "message_catcher.h"
-#include "qt_clock.h"
+#include "panel/qt/auto_size_label.h"
+#include "panel/qt/exception_message.h"
+#include "panel/qt/frame_pacer.h"
+#include "panel/qt/qt_clock.h"
+#include "panel/qt/show_message.h"
 #include "run/day_timer.h"
-#include "show_message.h"
 #include "test_main.h"
 
 // The text of a label each time it is painted.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The commands and OK buttons move the plant between About, Running, Paused,
 // Stepping and Wrecked, and the messages of the day come with the timer off.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as it opens: the About text over the board, a fresh plant
 // waiting, every control at its place in its look, and the keyboard order.
 #include <QAccessible>

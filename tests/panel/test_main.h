@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: MIT
+// The window tests' main, under the game's own application object.
 #pragma once
 
 #include <QTest>
 
-#include "application.h"
+#include "panel/qt/application.h"
 
 // The tests run under the game's own application object, so that an
 // exception escaping a handler is shown the way the game shows it.

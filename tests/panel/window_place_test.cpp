@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the window opens: centred by its client size on the free area of
 // its screen, wherever that screen lies, with its frame and menu kept on the
 // screen. The test runs once per screen set-up (see CMakeLists.txt); the
@@ -6,9 +7,9 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "centre_window.h"
 #include "game_driver.h"
 #include "message_catcher.h"
+#include "panel/qt/centre_window.h"
 #include "test_main.h"
 
 class WindowPlace : public QObject {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Tests of the daily tick.
 #include <gtest/gtest.h>
 
 #include <ostream>

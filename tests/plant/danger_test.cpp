@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: MIT
+// Tests of the danger checks and the wreck.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <ostream>
 
 #include "game.h"
+#include "plant/check_danger.h"
 
 namespace {
 

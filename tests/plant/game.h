@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: MIT
+// A fresh game on the headless display.
 #pragma once
 
 #include <string>
 
-#include "headless_display.h"
-#include "plant.h"
+#include "plant/plant.h"
+#include "tests/support/headless_display.h"
 
 // A fresh game on the headless display, the day timer running as it does
 // once the About box is dismissed.

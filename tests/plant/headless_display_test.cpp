@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: MIT
+// Tests of the headless display.
 #include <gtest/gtest.h>
 
-#include "headless_display.h"
+#include "tests/support/headless_display.h"
 
 namespace {
 

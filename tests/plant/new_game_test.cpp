@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Tests of the new game.
 #include <gtest/gtest.h>
 
 #include <array>

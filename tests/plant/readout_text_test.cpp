@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Tests of the readout text.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "day_readouts.h"
-#include "readout_text.h"
+#include "plant/day_readouts.h"
+#include "plant/readout_text.h"
 
 namespace {
 

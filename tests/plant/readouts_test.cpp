@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Tests of a day's readouts.
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Tests of the rods filter.
 #include <gtest/gtest.h>
 
 #include <array>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Tests of the plant's use of the timer.
 #include <gtest/gtest.h>
 
 #include <ostream>

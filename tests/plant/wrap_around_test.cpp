@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Tests of the plant's 32-bit wrap-around.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -5,7 +7,7 @@
 #include <ostream>
 
 #include "game.h"
-#include "int32.h"
+#include "plant/int32.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 // The scroll bars through the run control: a real move raises the bar's
 // change event, which shows a pump's new speed on its own readout only; the
 // rods have no change event.
 #include <gtest/gtest.h>
 
-#include "headless_game.h"
+#include "tests/support/headless_game.h"
 
 namespace {
 

@@ -1,11 +1,13 @@
+// SPDX-License-Identifier: MIT
+// Tests of the day timer.
 #include <functional>
 #include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "manual_clock.h"
 #include "run/day_timer.h"
+#include "tests/support/manual_clock.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The day's boxes, shown either way a front end can: modal, closed before
 // ShowMessage returns, or on a page, closed later by the player. Each case
 // runs both ways and must come out the same.
@@ -7,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "headless_game.h"
+#include "tests/support/headless_game.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ TEST_P(MessageBoxes, NoCommandActsAndNoDayRunsWhileABoxIsUp)
     p.g.run.Plant().state.DayNo = 149;
     p.duringBox = [this] {
         run::RunControl& run = p.g.run;
-        EXPECT_EQ(run.EnterButton(), run::DefaultButton::None);
+        EXPECT_FALSE(run.Enter());
         run.Pause1Click();
         run.mAboutClick();
         run.SingleStep1Click();

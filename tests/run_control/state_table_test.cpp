@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every run state against every command: what the timer, single-step mode
 // and the notices are afterwards, and how many days follow in 1.6 s.
 #include <ostream>
@@ -5,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "headless_game.h"
+#include "tests/support/headless_game.h"
 
 namespace {
 
@@ -80,13 +81,7 @@ void Apply(run::RunControl& run, Command command)
     case Command::New: run.mNewClick(); break;
     case Command::AboutOk: run.BitBtn1Click(); break;
     case Command::WreckOk: run.BitBtnDiedClick(); break;
-    case Command::Enter:
-        switch (run.EnterButton()) {
-        case run::DefaultButton::BitBtn1: run.BitBtn1Click(); break;
-        case run::DefaultButton::BitBtnDied: run.BitBtnDiedClick(); break;
-        case run::DefaultButton::None: break;
-        }
-        break;
+    case Command::Enter: run.Enter(); break;
     }
 }
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Plays the game by keyboard while following it from outside the process
 through the accessibility bus, as a screen reader does: what it hears at
 start-up, the bars' values as the keys move them, the readouts after a few

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs screen_reader_check.py under Xvfb with a session bus of its own and the
 # accessibility bus on it. Exits 77 (skipped) only when one of the two buses
 # cannot start; a missing tool is a failure, as tools/install-packages

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The game's rules, checked after a day.
 #include "plant_invariants.h"
 
 #include <cstddef>

@@ -1,12 +1,14 @@
+// SPDX-License-Identifier: MIT
+// The game's rules, checked after a day.
 #pragma once
 
 #include <cstdint>
 
 #include <vector>
 
-#include "headless_panel.h"
-#include "plant_state.h"
+#include "plant/plant_state.h"
 #include "random_player.h"
+#include "tests/support/headless_panel.h"
 
 // What must hold after every day, whatever the player did.
 enum class Rule {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Long random play of the plant through the headless display, meant above
 // all for a build with AddressSanitizer and UndefinedBehaviorSanitizer. Every
 // run draws a fresh random start value and prints it; to replay a run, or to
@@ -24,10 +25,10 @@
 
 #include <gtest/gtest.h>
 
-#include "headless_game.h"
-#include "plant.h"
+#include "plant/plant.h"
 #include "plant_invariants.h"
 #include "random_player.h"
+#include "tests/support/headless_game.h"
 
 namespace {
 

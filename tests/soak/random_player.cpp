@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// A random player of the run control.
 #include "random_player.h"
 
 using plant::ScrollBar;

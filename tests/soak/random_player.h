@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// A random player of the run control.
 #pragma once
 
 #include <cstdint>
@@ -5,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "headless_game.h"
-#include "plant.h"
+#include "plant/plant.h"
+#include "tests/support/headless_game.h"
 
 // A box the day showed, and whether the day timer's clock ran behind it.
 struct DayMessage {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The plant's display over plain data.
 #include "headless_display.h"
 
 int HeadlessDisplay::Position(plant::ScrollBar bar) const { return bars_.Position(bar); }

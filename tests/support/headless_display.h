@@ -1,11 +1,13 @@
+// SPDX-License-Identifier: MIT
+// The plant's display over plain data.
 #pragma once
 
 #include <array>
 #include <string>
 #include <vector>
 
-#include "display_outputs.h"
-#include "scroll_bars.h"
+#include "plant/display_outputs.h"
+#include "run/scroll_bars.h"
 
 // The plant's display outputs over plain data, for the plant's own tests and
 // the benchmark, which read back what the plant showed.
@@ -35,7 +37,7 @@ public:
     std::vector<Message> messages;
 
 private:
-    plant::ScrollBarPositions bars_;
+    run::ScrollBarPositions bars_;
     std::array<int, plant::ScrollBarCount> changeEvents_{};
     std::array<std::string, plant::ReadoutCount> captions_;
     std::array<bool, plant::WarningCount> warnings_{};

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// A run control over the headless panel and a hand-stepped clock.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The run control's panel over plain data.
 #include "headless_panel.h"
 
 #include "run/board_layout.h"

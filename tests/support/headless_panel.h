@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The run control's panel over plain data.
 #pragma once
 
 #include <array>
@@ -8,7 +10,7 @@
 #include "run/board_layout.h"
 #include "run/panel_outputs.h"
 #include "run/run_control.h"
-#include "scroll_bars.h"
+#include "run/scroll_bars.h"
 
 // The panel over plain data, for front ends without a window: plant-trace,
 // the soak player and the tests read back what the run control showed.
@@ -65,7 +67,7 @@ public:
     bool messageUp = false;
 
 private:
-    plant::ScrollBarPositions bars_;
+    run::ScrollBarPositions bars_;
     std::array<std::string, plant::ReadoutCount> captions_;
     std::array<run::FontColour, plant::ReadoutCount> colours_{};
     std::array<bool, plant::ReadoutCount> shown_{};

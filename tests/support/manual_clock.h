@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// A clock stepped by hand.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Tests of plant-trace's panel beside the headless panel.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -5,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "headless_game.h"
-#include "output.h"
-#include "trace_panel.h"
+#include "tests/support/headless_game.h"
+#include "trace/output.h"
+#include "trace/trace_panel.h"
 
 namespace {
 

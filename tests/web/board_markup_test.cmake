@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The page's board written from the layout: the real template gets each
 # control's classes, text (a readout's after its unseen name), hidden and
 # place, and a template that lacks an element or the places' marker, or gives

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The browsers the page is tested in, each the system's own, started by its
 // launcher beside this file.
 import fs from 'node:fs';

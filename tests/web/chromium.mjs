@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts the system's Chromium, headless, for the page's tests and benchmark,
 // with a fresh profile of its own that goes when it closes. No browser is
 // ever downloaded: CHROMIUM names another binary if need be.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts the system's Firefox ESR, headless, for the page's tests, with a
 // fresh profile of its own that goes when it closes. No browser is ever
 // downloaded: FIREFOX names another binary if need be.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The page's inliner: it writes both scripts into the page, and refuses a
 # script that an HTML parser would end early.
 #   cmake -DINLINER=web/inline_scripts.cmake -DWORK=FOLDER -P inline_scripts_test.cmake

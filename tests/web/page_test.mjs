@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page in a headless browser, Chromium or Firefox ESR, played as a player
 // would: keys, clicks, taps and drags only, with the board read back from
 // the page.
@@ -15,6 +16,10 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { browserNamed } from './browsers.mjs';
 import { serve } from './static_server.mjs';
+import {
+  browser, page, pageErrors, watch, openPage, sleep, text, day, visible, intervals, focused, announcements, alt,
+  waitFor, waitForDay, assertNoDayPasses, setBar, audit, heard, boardRects, assertPlace, messageBox,
+} from './page_driver.mjs';
 
 const browserType = browserNamed(process.argv[2]);
 const [webFolder, outputFolder] = process.argv.slice(3).map((p) => path.resolve(p));
@@ -23,7 +28,6 @@ if (browserType.missing) {
   process.exit(77);
 }
 fs.mkdirSync(outputFolder, { recursive: true });
-const axeSource = fs.readFileSync(new URL('../../node_modules/axe-core/axe.min.js', import.meta.url), 'utf8');
 
 const Caption = 'Kelvara: run a small power plant!';
 const ShutDown = 'Well done... shut down.';
@@ -52,44 +56,9 @@ const WreckPlace = [24, 272, 473, 129];
 const Readouts = ['Day', 'TtureA', 'TtureB1', 'TTureB2', 'TtureC', 'TtureD', 'PwrNow', 'AvgPwr', 'ResL1', 'ResL2'];
 const Temperatures = ['TtureA', 'TtureB1', 'TTureB2', 'TtureC', 'TtureD'];
 
-let browser;
-let page;
 let server;
-const pageErrors = [];
 
-// The page, watched: which intervals run, at what period, and what the live
-// region says, each line as a screen reader hears it when it is added.
-function watchPage() {
-  window.shown = (id) => [...document.getElementById(id).childNodes].filter((n) => n.nodeType === Node.TEXT_NODE)
-    .map((n) => n.nodeValue).join('');
-  window.announcements = [];
-  new MutationObserver((records) => {
-    for (const record of records) {
-      if (['Status', 'Alerts'].includes(record.target.id)) window.announcements.push(...[...record.addedNodes].map((n) => n.textContent));
-    }
-  }).observe(document, { childList: true, subtree: true });
-  const running = new Map();
-  const setInterval = window.setInterval;
-  const clearInterval = window.clearInterval;
-  window.setInterval = (fn, ms, ...rest) => {
-    const id = setInterval(fn, ms, ...rest);
-    running.set(id, ms);
-    return id;
-  };
-  window.clearInterval = (id) => {
-    running.delete(id);
-    clearInterval(id);
-  };
-  window.runningIntervals = () => [...running.values()];
-}
-
-before(async () => {
-  browser = await browserType.launch();
-  page = await browser.newPage();
-  await page.setViewport({ width: 700, height: 560 });
-  await page.evaluateOnNewDocument(watchPage);
-  page.on('pageerror', (error) => pageErrors.push(error.message));
-});
+before(() => openPage(browserType));
 
 after(async () => {
   try {
@@ -100,14 +69,6 @@ after(async () => {
   }
 });
 
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-// What a control shows: its own text, without a readout's unseen name.
-const text = (id) => page.evaluate((i) => window.shown(i), id);
-const day = () => text('Day').then(Number);
-const visible = (id) => page.$eval(`#${id}`, (e) => e.checkVisibility());
-const intervals = () => page.evaluate(() => window.runningIntervals());
-const focused = () => page.evaluate(() => document.activeElement.id);
-const announcements = () => page.evaluate(() => window.announcements);
 const AboutLead = 'OK or Enter starts the days';
 const WreckLead = 'The plant is wrecked. OK or Enter starts a new game';
 const WarningTexts = {
@@ -115,59 +76,6 @@ const WarningTexts = {
   TxtWrnC: 'The power is over its limit', TxtWrnD: 'The cooling tower is over its limit',
 };
 
-async function alt(letter) {
-  await page.keyboard.down('Alt');
-  await page.keyboard.press(letter);
-  await page.keyboard.up('Alt');
-}
-
-async function waitFor(fn, ...args) {
-  await page.waitForFunction(fn, { timeout: 20000, polling: 'mutation' }, ...args);
-}
-const waitForDay = (atLeast) => waitFor((n) => Number(window.shown('Day')) >= n, atLeast);
-
-// The day stays where it is for a while.
-async function assertNoDayPasses(ms = 1200) {
-  const before = await day();
-  await sleep(ms);
-  assert.equal(await day(), before, 'a day passed');
-}
-
-// Sets a scroll bar from the keyboard: Tab-focus is not needed, a click on
-// the bar would move it, so the focus is given as a screen reader would.
-async function setBar(id, setting) {
-  await page.focus(`#${id}`);
-  for (;;) {
-    const now = Number(await page.$eval(`#${id}`, (e) => e.getAttribute('aria-valuenow')));
-    if (now === setting) return;
-    const gap = setting - now;
-    await page.keyboard.press(Math.abs(gap) >= 5 ? (gap > 0 ? 'PageUp' : 'PageDown') : (gap > 0 ? 'ArrowUp' : 'ArrowDown'));
-  }
-}
-
-async function audit(state, on = page) {
-  await on.evaluate(axeSource);
-  const violations = await on.evaluate(async () => (await window.axe.run()).violations.map(
-    (v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`));
-  assert.deepEqual(violations, [], `accessibility violations ${state}`);
-}
-
-// What a screen reader reads for each control: its text with any name, or
-// null when it is hidden from screen readers.
-async function heard(ids) {
-  await page.evaluate(axeSource);
-  return page.evaluate((list) => {
-    window.axe.setup();
-    try {
-      return Object.fromEntries(list.map((id) => {
-        const node = window.axe.utils.getNodeFromTree(document.getElementById(id));
-        return [id, window.axe.commons.dom.isVisibleToScreenReaders(node) ? window.axe.commons.text.accessibleTextVirtual(node) : null];
-      }));
-    } finally {
-      window.axe.teardown();
-    }
-  }, ids);
-}
 // The readouts' names, as the desktop window gives them.
 const ReadoutNames = {
   Day: 'Day', TtureA: 'Reactor temperature', TtureB1: 'Heat exchanger loop 1 temperature',
@@ -175,37 +83,6 @@ const ReadoutNames = {
   PwrNow: 'Power now', AvgPwr: 'Average power', ResL1: 'Loop 1 reserve', ResL2: 'Loop 2 reserve',
   P1V: 'Pump 1 speed', P2V: 'Pump 2 speed',
 };
-
-async function boardRects() {
-  return page.evaluate(() => {
-    const board = document.getElementById('Board').getBoundingClientRect();
-    const rects = {};
-    for (const element of document.querySelectorAll('#Board [id]')) {
-      const r = element.getBoundingClientRect();
-      const parent = element.parentElement.id === 'Board' ? board : element.parentElement.getBoundingClientRect();
-      rects[element.id] = { left: r.left - parent.left, top: r.top - parent.top, width: r.width, height: r.height, shown: element.checkVisibility() };
-    }
-    return rects;
-  });
-}
-
-function assertPlace(rects, id, [left, top, width, height]) {
-  const r = rects[id];
-  assert.ok(r.shown, `${id} is not shown`);
-  assert.deepEqual([r.left, r.top], [left, top], `${id} is not at ${left}, ${top}`);
-  if (width === undefined) {
-    // A label takes its text's width, one line high.
-    assert.equal(r.height, 16, `${id} is not one line high`);
-    assert.ok(r.width > 0, `${id} has no width`);
-  } else {
-    assert.deepEqual([r.width, r.height], [width, height], `${id} is not ${width} x ${height}`);
-  }
-}
-
-async function messageBox() {
-  await waitFor(() => document.getElementById('MessageBox').open);
-  return page.$eval('#MessageText', (e) => e.textContent);
-}
 
 test('opens from disk behind the About text, and no day passes until OK', { timeout: 60000 }, async () => {
   await page.goto(pathToFileURL(path.join(webFolder, 'index.html')).href);
@@ -754,8 +631,7 @@ const Bars = ['Pump1', 'Rods', 'Pump2'];
 test('on touch screens a whole game is played by taps and drags, everything on the screen and large enough to tap', { timeout: 240000 }, async () => {
   touchBrowser = await browserType.launch({ touch: true });
   const phone = await touchBrowser.newPage();
-  await phone.evaluateOnNewDocument(watchPage);
-  phone.on('pageerror', (error) => pageErrors.push(error.message));
+  await watch(phone);
   const centre = async (id) => phone.$eval(`#${id}`, (e) => { const r = e.getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; });
   const tap = async (id) => phone.touchscreen.tap(...await centre(id));
   const shownOn = (id) => phone.evaluate((i) => window.shown(i), id);

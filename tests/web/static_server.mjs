@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A static server of a folder's files on this machine, as a player's would
 // be: each answer dated by its file's modification time, and a request that
 // holds a copy at least as new as that answered with 304, so that a browser

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A new version of the page reaching a returning player, in a headless
 // browser, Chromium or Firefox ESR: each visit a tab of its own, opened and
 // closed as a player does, on a server whose files are days old, as a copy

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the built game with command lines that must be answered before it
 # needs a screen, in an empty environment: help and version on standard
 # output with status 0 (status 1 when that output cannot be written), one

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the built game on a real X server (under Xvfb, 1024 x 768) in what a
 # desktop can do to it: at scale factor 2 the window is larger than the
 # screen and must open with its top edge and menu on the screen; and its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // destroy-window WINDOW_ID: destroys an X window as another client can (a
 // window manager or a tool gone wrong), leaving its owner's connection open.
 #include <cstdio>

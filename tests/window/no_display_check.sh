@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the built game where it can reach no display (an empty environment,
 # a display nobody serves, a missing Wayland platform):
 # each time it must print the one line that says so and end with status 1.

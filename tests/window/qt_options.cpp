@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints the help Qt gives with its own options, as --help-all shows it to a
 // program whose application object is built: the list the game must accept
 // before it has one.

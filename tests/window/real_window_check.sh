@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the built game in a real X window (under Xvfb): finds the window by
 # its caption, checks it opens centred behind the About text, presses Enter
 # to dismiss that text, checks that the window shows which scroll bar has

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the built game under Wayland, in a headless weston of its own: the
 # window must map with the board's size (its opaque part, the menu bar and
 # the board, 507 wide and 419 plus the menu bar high), carry the desktop

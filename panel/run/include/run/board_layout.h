@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: MIT
+// The board table: every control's name, kind, place and starting text.
 #pragma once
 
 #include <cstddef>
 #include <string_view>
 
-#include "display_outputs.h"
-#include "plant.h"
+#include "plant/display_outputs.h"
+#include "plant/plant.h"
 #include "run/memo_texts.h"
 
 // The board under the menu bar: every control with its place, text and look.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The texts of the About and wreck memos.
 #pragma once
 
 // The texts of the two memos.

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: MIT
+// The outputs a front end gives the run control.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "display_outputs.h"
+#include "plant/display_outputs.h"
 
 namespace run {
 

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: MIT
+// The run control: the plant, the day timer, the notices and every command.
 #pragma once
 
 #include <string>
+#include <string_view>
 
-#include "display_outputs.h"
-#include "plant.h"
+#include "plant/display_outputs.h"
+#include "plant/plant.h"
 #include "run/day_timer.h"
 #include "run/message_boxes.h"
 #include "run/panel_outputs.h"
@@ -14,8 +17,6 @@ namespace run {
 inline constexpr plant::Place AboutPlace{16, 36, 490, 365};
 
 inline const std::string Banner = "Kelvara, ver 29 Dec 08";
-
-enum class DefaultButton { None, BitBtn1, BitBtnDied };
 
 // The run control: the plant, the day timer, the notices and the message
 // boxes, and every handler of the player's actions, with no toolkit. A front
@@ -51,9 +52,13 @@ public:
     void BitBtn1Click();
     void BitBtnDiedClick();
 
-    // The OK button that Enter clicks when no other button takes it: the
-    // visible one, the About text's first.
-    DefaultButton EnterButton() const;
+    // The OK button that Enter presses when no other button takes it: the
+    // visible one, the About text's first. Empty when none is shown or a box
+    // is up.
+    std::string_view EnterButton() const;
+    // Presses that button's handler, for front ends whose buttons are their
+    // handlers; false when there is none. A window clicks its own button.
+    bool Enter();
 
     // The player closed the box that is up.
     void MessageClosed();

@@ -1,32 +1,34 @@
+// SPDX-License-Identifier: MIT
+// The bars' positions for the front ends without real scroll bars.
 #pragma once
 
 #include <algorithm>
 #include <array>
 
-#include "display_outputs.h"
+#include "plant/display_outputs.h"
 
-namespace plant {
+namespace run {
 
 // The three bars' positions for a display without real scroll bars. They
 // start at rest, thumb at the bottom, as the window lays them out.
 class ScrollBarPositions {
 public:
-    int Position(ScrollBar bar) const { return positions_[Index(bar)]; }
+    int Position(plant::ScrollBar bar) const { return positions_[plant::Index(bar)]; }
 
     // Kept within 0 to 100, as a scroll bar keeps to its range. Setting a
     // position different from the current one is that bar's change event,
     // and only then is the answer true.
-    bool Set(ScrollBar bar, int position)
+    bool Set(plant::ScrollBar bar, int position)
     {
         position = std::clamp(position, 0, 100);
-        if (positions_[Index(bar)] == position)
+        if (positions_[plant::Index(bar)] == position)
             return false;
-        positions_[Index(bar)] = position;
+        positions_[plant::Index(bar)] = position;
         return true;
     }
 
 private:
-    std::array<int, ScrollBarCount> positions_{100, 100, 100};
+    std::array<int, plant::ScrollBarCount> positions_{100, 100, 100};
 };
 
-}  // namespace plant
+}  // namespace run

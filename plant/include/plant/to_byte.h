@@ -1,14 +1,12 @@
+// SPDX-License-Identifier: MIT
+// The checked conversion to a byte.
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
+
+#include "range_error.h"
 
 namespace plant {
-
-class RangeError : public std::range_error {
-public:
-    RangeError() : std::range_error("Range check error") {}
-};
 
 // A conversion to an unsigned byte that refuses any value it cannot hold.
 inline std::uint8_t ToByte(std::int32_t value)

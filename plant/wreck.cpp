@@ -1,8 +1,8 @@
-#include "plant.h"
+// SPDX-License-Identifier: MIT
+// The wreck: the notice shown and the days stopped once a reserve is empty.
+#include "plant/plant.h"
 
 namespace plant {
-
-std::uint8_t SubToZero(std::uint8_t a, std::uint8_t b) { return a < b ? 0 : static_cast<std::uint8_t>(a - b); }
 
 void Plant::CheckWrecked()
 {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// A day's readouts as numbers.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// A number as a readout shows it: plain decimal, made in place.
 #pragma once
 
 #include <charconv>

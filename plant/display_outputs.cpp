@@ -1,4 +1,6 @@
-#include "day_readouts.h"
+// SPDX-License-Identifier: MIT
+// The display outputs' default way of taking a day's readouts.
+#include "plant/day_readouts.h"
 
 namespace plant {
 

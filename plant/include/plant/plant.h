@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The plant model and its limits.
 #pragma once
 
 #include <cstdint>
@@ -45,8 +47,6 @@ private:
 
     DisplayOutputs& display_;
 };
-
-std::uint8_t SubToZero(std::uint8_t a, std::uint8_t b);
 
 // The setting a scroll bar stands for: the thumb at the top means 100.
 inline std::int32_t Setting(const DisplayOutputs& display, ScrollBar bar) { return 100 - display.Position(bar); }

@@ -1,8 +1,13 @@
+// SPDX-License-Identifier: MIT
+// The danger check of one station, with the reserves' drain.
 #pragma once
 
 #include "plant.h"
 
 namespace plant {
+
+// A reserve drained by b, stopping at empty.
+inline std::uint8_t SubToZero(std::uint8_t a, std::uint8_t b) { return a < b ? 0 : static_cast<std::uint8_t>(a - b); }
 
 namespace danger {
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Everything the plant can see and touch of the window.
 #pragma once
 
 #include <cstddef>
@@ -6,7 +8,9 @@
 
 namespace plant {
 
-enum class ScrollBar { Pump1, Pump2, Rods };
+// Each enum ends with Count, which is no control but how many come before
+// it: a new one goes above it, and the tables indexed by them grow with it.
+enum class ScrollBar { Pump1, Pump2, Rods, Count };
 
 enum class Readout {
     Day,
@@ -21,14 +25,14 @@ enum class Readout {
     ResL2,
     P1V,
     P2V,
+    Count,
 };
 
-enum class Warning { TxtWrnA, TxtWrnB, TxtWrnC, TxtWrnD };
+enum class Warning { TxtWrnA, TxtWrnB, TxtWrnC, TxtWrnD, Count };
 
-// How many of each there are, for tables indexed by them.
-inline constexpr std::size_t ScrollBarCount = static_cast<std::size_t>(ScrollBar::Rods) + 1;
-inline constexpr std::size_t ReadoutCount = static_cast<std::size_t>(Readout::P2V) + 1;
-inline constexpr std::size_t WarningCount = static_cast<std::size_t>(Warning::TxtWrnD) + 1;
+inline constexpr std::size_t ScrollBarCount = static_cast<std::size_t>(ScrollBar::Count);
+inline constexpr std::size_t ReadoutCount = static_cast<std::size_t>(Readout::Count);
+inline constexpr std::size_t WarningCount = static_cast<std::size_t>(Warning::Count);
 
 // Where a bar, readout or warning stands in a table indexed by them.
 template <typename Enum>

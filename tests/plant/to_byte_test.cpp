@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: MIT
+// Tests of the checked conversion to a byte.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 
 #include "game.h"
-#include "range_error.h"
+#include "plant/to_byte.h"
 
 namespace {
 

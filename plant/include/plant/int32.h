@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The plant's 32-bit arithmetic, wrapping as it always has.
 #pragma once
 
 #include <cstdint>

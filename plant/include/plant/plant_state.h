@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The plant state every day reads and writes.
 #pragma once
 
 #include <array>
