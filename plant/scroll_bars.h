@@ -12,6 +12,7 @@ namespace plant {
 class ScrollBarPositions {
 public:
     int Position(ScrollBar bar) const { return positions_[Index(bar)]; }
+    const BarPositions& Positions() const { return positions_; }
 
     // Kept within 0 to 100, as a scroll bar keeps to its range. Setting a
     // position different from the current one is that bar's change event,
@@ -26,7 +27,7 @@ public:
     }
 
 private:
-    std::array<int, ScrollBarCount> positions_{100, 100, 100};
+    BarPositions positions_{100, 100, 100};
 };
 
 }  // namespace plant

@@ -69,8 +69,12 @@ void TracePanel::RunDay()
         std::memcpy(at, captions_[i].data(), Slot);
         at += captionSizes_[i];
     }
-    std::memcpy(at, lineEnd_.data(), lineEnd_.size());
-    out_.Commit(at + lineEnd_.size() - 1);
+    std::memcpy(at, warnings_.data(), warnings_.size());
+    at += warnings_.size();
+    *at++ = ' ';
+    *at++ = wreckNotice_;
+    *at++ = '\n';
+    out_.Commit(at);
 
     if (!messages_.empty()) {
         out_.Write(messages_);
@@ -120,11 +124,20 @@ void TracePanel::SetPosition(ScrollBar bar, int position)
         run_.Change(bar);
 }
 
-void TracePanel::SetWarningVisible(plant::Warning label, bool visible) { lineEnd_[Index(label)] = visible ? '1' : '0'; }
+void TracePanel::SetWarningVisible(plant::Warning label, bool visible)
+{
+    warnings_[Index(label)] = visible ? '1' : '0';
+}
 
-void TracePanel::ShowWreckNotice(const plant::Place&) { lineEnd_[WreckMark] = 'W'; }
+void TracePanel::SetWarnings(plant::DayWarnings warnings)
+{
+    for (std::size_t i = 0; i < warnings.size(); ++i)
+        warnings_[i] = warnings[i] ? '1' : '0';
+}
 
-void TracePanel::HideWreckNotice() { lineEnd_[WreckMark] = '-'; }
+void TracePanel::ShowWreckNotice(const plant::Place&) { wreckNotice_ = 'W'; }
+
+void TracePanel::HideWreckNotice() { wreckNotice_ = '-'; }
 
 // Closed at once, as a player's OK would.
 void TracePanel::ShowMessage(const std::string& text, run::MessageKind kind)

@@ -42,17 +42,18 @@ private:
     // The readouts a day writes come first among them, Day to ResL2.
     static constexpr std::size_t LineReadouts = static_cast<std::size_t>(plant::Readout::ResL2) + 1;
     static constexpr std::size_t LongestLine = LineReadouts * Slot + 8;
-    static constexpr std::size_t WreckMark = 5;  // in lineEnd_
     // Beyond every number a readout can show: the caption came as text.
     static constexpr std::int64_t NoNumber = INT64_MIN;
 
     void RunDay();
 
     int Position(plant::ScrollBar bar) const override;
+    plant::BarPositions Positions() const override { return bars_.Positions(); }
     void SetPosition(plant::ScrollBar bar, int position) override;
     void SetCaption(plant::Readout label, std::string_view text) override;
     void SetReadouts(const plant::DayReadouts& readouts) override;
     void SetWarningVisible(plant::Warning label, bool visible) override;
+    void SetWarnings(plant::DayWarnings warnings) override;
     void ShowWreckNotice(const plant::Place&) override;
     void HideWreckNotice() override;
     void ShowMessage(const std::string& text, run::MessageKind kind) override;
@@ -74,7 +75,8 @@ private:
     std::array<unsigned char, LineReadouts> captionSizes_;
     std::array<std::int64_t, LineReadouts> shown_;  // the number each caption shows
     plant::ScrollBarPositions bars_;
-    std::array<char, 8> lineEnd_{'0', '0', '0', '0', ' ', '-', '\n'};  // the warnings and the wreck notice
+    std::array<char, plant::WarningCount> warnings_{'0', '0', '0', '0'};
+    char wreckNotice_ = '-';
     std::string messages_;  // the boxes shown since the last line, as printed
     std::string errors_;
     NoClock clock_;
