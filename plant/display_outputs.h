@@ -71,9 +71,9 @@ public:
     // display writes them its own way, each gets SetCaption with its text.
     virtual void SetReadouts(const DayReadouts& readouts);
     virtual void SetWarningVisible(Warning label, bool visible) = 0;
-    // The four warnings a day decides, all at once after its last check.
-    // Unless a display shows them its own way, each goes to SetWarningVisible
-    // in turn.
+    // The four warnings a day decides, all at once after its last check, by
+    // value: four bytes travel in a register. Unless a display shows them its
+    // own way, each goes to SetWarningVisible in turn.
     virtual void SetWarnings(DayWarnings warnings);
 
     // Places memDied, then shows BitBtnDied and memDied.
