@@ -29,14 +29,18 @@ void Plant::Timer1Timer()
 {
     PlantState& s = state;
     s.DayNo = Add(s.DayNo, 1);
-    const std::int32_t P1 = Setting(display_, ScrollBar::Pump1);
-    const std::int32_t P2 = Setting(display_, ScrollBar::Pump2);
-    const std::int32_t rodsMean = RodAverage(ToByte(Setting(display_, ScrollBar::Rods)));
+    // Read once: the settings hold for the whole day. A setting is 100 minus
+    // its bar's position.
+    const BarPositions bars = display_.Positions();
+    const std::int32_t P1 = 100 - bars[Index(ScrollBar::Pump1)];
+    const std::int32_t P2 = 100 - bars[Index(ScrollBar::Pump2)];
+    const std::int32_t rodsMean = RodAverage(ToByte(100 - bars[Index(ScrollBar::Rods)]));
+    DayWarnings warnings{};
 
     // Reactor: the rods heat it, pump 1 mixes in the heat exchanger's loop 1 side.
     s.TempA = Add(s.TempA, 5 * rodsMean);
     s.TempA = Div(Add(Mul(s.TempA, 110), Mul(s.TempB1, P1)), P1 + 110);
-    CheckDanger(1, s.TempA, ReactorLimit);
+    CheckDanger(1, s.TempA, ReactorLimit, warnings);
     if (s.TempA > 100 || P1 > 0)
         s.WasRunning = true;
 
@@ -52,18 +56,19 @@ void Plant::Timer1Timer()
         s.TempB1 = Sub(s.TempA, Div(Mul(Sub(s.TempA, Mix), Eff), 100));
         s.TempB2 = Add(Div(Mul(Sub(Mix, s.TempD), Eff), 100), s.TempD);
     }
-    CheckDanger(2, s.TempB1, HeatExchangerLimit);
+    CheckDanger(2, s.TempB1, HeatExchangerLimit, warnings);
 
     // Turbine: pump 2 brings loop 2's heat, the turbine turns the excess into power.
     s.TempC = Div(Add(Mul(110 - P2, s.TempC), Mul(s.TempB2, P2)), 110);
     const std::int32_t Extract = Div(Mul(Sub(s.TempC, 15), 60), 100);
     s.TempC = Sub(s.TempC, Extract);
     s.CurPower = Mul(Extract, 10);
-    CheckDanger(3, s.CurPower, PowerLimit);
+    CheckDanger(3, s.CurPower, PowerLimit, warnings);
     s.PowerSum = Add(s.PowerSum, s.CurPower);
 
     s.TempD = Sub(s.TempC, Div(Mul(Sub(s.TempC, 15), 25), 100));
-    CheckDanger(4, s.TempD, CoolingTowerLimit);
+    CheckDanger(4, s.TempD, CoolingTowerLimit, warnings);
+    display_.SetWarnings(warnings);
 
     if (s.SingleStepping)
         display_.SetTimer1Enabled(false);

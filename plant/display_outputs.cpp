@@ -6,4 +6,8 @@ namespace plant {
 
 void DisplayOutputs::SetReadouts(const DayReadouts& readouts) { WriteCaptions(readouts, *this); }
 
+BarPositions DisplayOutputs::Positions() const { return ReadPositions(*this); }
+
+void DisplayOutputs::SetWarnings(DayWarnings warnings) { ShowWarnings(warnings, *this); }
+
 }  // namespace plant

@@ -39,6 +39,7 @@ TracePanel::TracePanel(Output& out) : out_(out)
     for (auto& slot : captions_)
         slot.fill(' ');
     captionSizes_.fill(1);
+    shown_.fill(NoNumber);
     run_.FormCreate();
     run_.BitBtn1Click();
 }
@@ -62,21 +63,20 @@ void TracePanel::RunDay()
 {
     // Reserved first: a write that fails stops the program outside the day.
     line_ = out_.Reserve(LongestLine);
-    readoutsEnd_ = nullptr;
     run_.Timer1Timer();
 
-    char* at = readoutsEnd_;
-    if (at == nullptr) {
-        // Each slot goes over whole, then the cursor steps past its text.
-        CatchUpCaptions();
-        at = line_;
-        for (std::size_t i = 0; i < LineReadouts; ++i) {
-            std::memcpy(at, captions_[i].data(), Slot);
-            at += captionSizes_[i];
-        }
+    // Each slot goes over whole, then the cursor steps past its text.
+    char* at = line_;
+    for (std::size_t i = 0; i < LineReadouts; ++i) {
+        std::memcpy(at, captions_[i].data(), Slot);
+        at += captionSizes_[i];
     }
-    std::memcpy(at, lineEnd_.data(), lineEnd_.size());
-    out_.Commit(at + lineEnd_.size() - 1);
+    std::memcpy(at, warnings_.data(), warnings_.size());
+    at += warnings_.size();
+    *at++ = ' ';
+    *at++ = wreckNotice_;
+    *at++ = '\n';
+    out_.Commit(at);
 
     if (!messages_.empty()) {
         out_.Write(messages_);
@@ -89,16 +89,20 @@ void TracePanel::RunDay()
     }
 }
 
+// Most days change only a few numbers: the day, and whatever has not
+// settled yet.
 void TracePanel::SetReadouts(const plant::DayReadouts& readouts)
 {
-    char* at = line_;
-    plant::ForEachReadout(readouts, [&at](Readout, std::int32_t value) {
-        at = plant::WriteReadoutText(at, value);
-        *at++ = ' ';
+    plant::ForEachReadout(readouts, [this](Readout label, std::int32_t value) {
+        const std::size_t i = Index(label);
+        if (shown_[i] == value)
+            return;
+        shown_[i] = value;
+        char* slot = captions_[i].data();
+        char* end = plant::WriteReadoutText(slot, value);
+        *end = ' ';
+        captionSizes_[i] = static_cast<unsigned char>(end + 1 - slot);
     });
-    readoutsEnd_ = at;
-    last_ = readouts;
-    captionsBehind_ = true;
 }
 
 void TracePanel::SetCaption(Readout label, std::string_view text)
@@ -106,22 +110,12 @@ void TracePanel::SetCaption(Readout label, std::string_view text)
     const std::size_t i = Index(label);
     if (i >= LineReadouts)
         return;
-    CatchUpCaptions();
-    // From now on the day's line shows the captions.
-    readoutsEnd_ = nullptr;
+    shown_[i] = NoNumber;
     const std::size_t size = std::min(text.size(), Slot - 1);
     char* slot = captions_[i].data();
     CopyShort(slot, text.data(), size);
     slot[size] = ' ';
     captionSizes_[i] = static_cast<unsigned char>(size + 1);
-}
-
-void TracePanel::CatchUpCaptions()
-{
-    if (!captionsBehind_)
-        return;
-    captionsBehind_ = false;
-    plant::WriteCaptions(last_, static_cast<run::PanelOutputs&>(*this));
 }
 
 int TracePanel::Position(ScrollBar bar) const { return bars_.Position(bar); }
@@ -132,11 +126,20 @@ void TracePanel::SetPosition(ScrollBar bar, int position)
         run_.Change(bar);
 }
 
-void TracePanel::SetWarningVisible(plant::Warning label, bool visible) { lineEnd_[Index(label)] = visible ? '1' : '0'; }
+void TracePanel::SetWarningVisible(plant::Warning label, bool visible)
+{
+    warnings_[Index(label)] = visible ? '1' : '0';
+}
 
-void TracePanel::ShowWreckNotice(const plant::Place&) { lineEnd_[WreckMark] = 'W'; }
+void TracePanel::SetWarnings(plant::DayWarnings warnings)
+{
+    for (std::size_t i = 0; i < warnings.size(); ++i)
+        warnings_[i] = warnings[i] ? '1' : '0';
+}
 
-void TracePanel::HideWreckNotice() { lineEnd_[WreckMark] = '-'; }
+void TracePanel::ShowWreckNotice(const plant::Place&) { wreckNotice_ = 'W'; }
+
+void TracePanel::HideWreckNotice() { wreckNotice_ = '-'; }
 
 // Closed at once, as a player's OK would.
 void TracePanel::ShowMessage(const std::string& text, run::MessageKind kind)

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,9 +20,8 @@
 namespace trace {
 
 // Plays the game through the run control and is its panel; each day ends in
-// the panel's line on the output. A day's readouts go straight into that
-// line. The captions a window would show are made only for a day that writes
-// readouts one by one.
+// the panel's line on the output. Each readout keeps its text as the line
+// shows it, and a day's readouts rewrite only the numbers that changed.
 class TracePanel : private run::PanelOutputs {
 public:
     explicit TracePanel(Output& out);
@@ -44,17 +44,18 @@ private:
     // The readouts a day writes come first among them, Day to ResL2.
     static constexpr std::size_t LineReadouts = static_cast<std::size_t>(plant::Readout::ResL2) + 1;
     static constexpr std::size_t LongestLine = LineReadouts * Slot + 8;
-    static constexpr std::size_t WreckMark = 5;  // in lineEnd_
+    // Beyond every number a readout can show: the caption came as text.
+    static constexpr std::int64_t NoNumber = INT64_MIN;
 
     void RunDay();
-    // Brings captions_ up to the last readouts written at once.
-    void CatchUpCaptions();
 
     int Position(plant::ScrollBar bar) const override;
+    plant::BarPositions Positions() const override { return bars_.Positions(); }
     void SetPosition(plant::ScrollBar bar, int position) override;
     void SetCaption(plant::Readout label, std::string_view text) override;
     void SetReadouts(const plant::DayReadouts& readouts) override;
     void SetWarningVisible(plant::Warning label, bool visible) override;
+    void SetWarnings(plant::DayWarnings warnings) override;
     void ShowWreckNotice(const plant::Place&) override;
     void HideWreckNotice() override;
     void ShowMessage(const std::string& text, run::MessageKind kind) override;
@@ -70,16 +71,14 @@ private:
 
     Output& out_;
     // The day's line in the output, reserved before the day runs and
-    // committed after it: where it starts, and where the readouts written at
-    // once end (null until they are).
+    // committed after it.
     char* line_ = nullptr;
-    char* readoutsEnd_ = nullptr;
-    plant::DayReadouts last_{};                                  // the readouts last written at once
-    bool captionsBehind_ = false;                                // captions_ do not show last_ yet
     std::array<std::array<char, Slot>, LineReadouts> captions_;  // each empty at first
     std::array<unsigned char, LineReadouts> captionSizes_;
+    std::array<std::int64_t, LineReadouts> shown_;  // the number each caption shows
     run::ScrollBarPositions bars_;
-    std::array<char, 8> lineEnd_{'0', '0', '0', '0', ' ', '-', '\n'};  // the warnings and the wreck notice
+    std::array<char, plant::WarningCount> warnings_{'0', '0', '0', '0'};
+    char wreckNotice_ = '-';
     std::string messages_;  // the boxes shown since the last line, as printed
     std::string errors_;
     NoClock clock_;

@@ -2,7 +2,8 @@
 // The yardstick for plant-trace's cost per day: the same day arithmetic and
 // the same output, written as one plain loop with no board in between. It
 // reads only `ROD P1 P2 DAYS` and `new` lines, enough for the benchmark's
-// script.
+// script, and reads them with as little work as it can, so that it stays the
+// lower bound on lines of a single day too.
 
 #include <unistd.h>
 
@@ -160,12 +161,25 @@ int main()
     State state;
     char line[256];
     while (std::fgets(line, sizeof line, stdin)) {
-        int rods = 0, p1 = 0, p2 = 0;
-        long days = 0;
-        if (std::strncmp(line, "new", 3) == 0)
+        if (std::strncmp(line, "new", 3) == 0) {
             state = State{};
-        else if (std::sscanf(line, "%d %d %d %ld", &rods, &p1, &p2, &days) == 4)
-            RunDays(state, rods, p1, p2, days);
+            continue;
+        }
+        // Four numbers apart by single spaces, or the line is skipped.
+        long word[4] = {};
+        const char* at = line;
+        const char* const end = line + std::strlen(line);
+        int count = 0;
+        while (count < 4 && at < end) {
+            const auto [next, ec] = std::from_chars(at, end, word[count]);
+            if (ec != std::errc{})
+                break;
+            ++count;
+            at = next + 1;
+        }
+        if (count == 4)
+            RunDays(state, static_cast<std::int32_t>(word[0]), static_cast<std::int32_t>(word[1]),
+                    static_cast<std::int32_t>(word[2]), word[3]);
     }
     Flush();
     return 0;

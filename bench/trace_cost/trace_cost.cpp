@@ -3,7 +3,8 @@
 // loop doing the same arithmetic and printing the same lines. Each runs as a
 // whole process on the same script, in turn, with its output to /dev/null;
 // the figure is the CPU time each used over the days it ran, and the ratio
-// is taken within each round, the median of those the result.
+// is taken within each round, the median of those the result. The goal is
+// judged only in a Release build, the one the package ships.
 //
 //   plant-trace-bench [PLANT_TRACE...]   other plant-trace builds to measure,
 //                                        side by side in the same rounds
@@ -19,24 +20,55 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace {
 
 constexpr double Goal = 1.2;
+constexpr std::string_view BuildType = BUILD_TYPE;
+constexpr std::string_view ShippedBuild = "Release";
 constexpr int Rounds = 15;
 
-// Steady running, warnings, a wreck, a new game: the lines a trace prints
-// vary in width and every kind shows up.
-constexpr const char* Script =
-    "# warm running\n"
-    "10 50 50 1500000\n"
-    "40 90 90 1000000\n"
-    "70 60 40 500000\n"
-    "new\n"
-    "10 50 50 1000000\n";
-constexpr double Days = 4000000;
+// Mixed play, as players play: long steady runs; runs of single days with
+// the controls moved each day; overheating to a wreck, then a new game at
+// once or after days played wrecked; safe shut-downs with their message; and
+// long stretches at full rods with both pumps off, where the temperatures
+// wrap around. Returns the script and counts its days.
+std::string MixedScript(double& days)
+{
+    std::string script;
+    days = 0;
+    const auto line = [&](int rods, int p1, int p2, long n) {
+        script +=
+            std::to_string(rods) + ' ' + std::to_string(p1) + ' ' + std::to_string(p2) + ' ' + std::to_string(n) + '\n';
+        days += static_cast<double>(n);
+    };
+    for (int round = 0; round < 4; ++round) {
+        script += "# steady running\n";
+        line(10, 50, 50, 200000);
+        line(40, 90, 90, 150000);
+        line(70, 60, 40, 50000);
+        script += "# a player stepping day by day\n";
+        for (int day = 0; day < 20000; ++day)
+            line(day / 7 % 60, 30 + day % 50, 80 - day / 3 % 50, 1);
+        script += "# overheated to a wreck, a new game at once\n";
+        line(100, 10, 10, 16);
+        script += "new\n";
+        script += "# overheated to a wreck and played on wrecked\n";
+        line(100, 100, 100, 20000);
+        script += "new\n";
+        script += "# a safe shut-down\n";
+        line(40, 90, 90, 40);
+        line(0, 90, 90, 60);
+        line(0, 0, 0, 10);
+        script += "# full rods, both pumps off\n";
+        line(100, 0, 0, 300000);
+        script += "new\n";
+    }
+    return script;
+}
 
 [[noreturn]] void Fail(const std::string& what)
 {
@@ -141,7 +173,8 @@ int main(int argc, char** argv)
 
     char scriptPath[] = "/tmp/plant-trace-bench-XXXXXX";
     const int fd = mkstemp(scriptPath);
-    const std::string script = Script;
+    double days = 0;
+    const std::string script = MixedScript(days);
     if (fd < 0 || write(fd, script.data(), script.size()) != static_cast<ssize_t>(script.size()) || close(fd) != 0)
         Fail("cannot write the script");
 
@@ -160,7 +193,7 @@ int main(int argc, char** argv)
     // a machine the other has just warmed.
     for (int round = 0; round < Rounds; ++round) {
         const auto measure = [&](Program& p) {
-            p.costs.push_back(RunOnce(p.path, scriptPath, false).cpuSeconds / Days * 1e9);
+            p.costs.push_back(RunOnce(p.path, scriptPath, false).cpuSeconds / days * 1e9);
         };
         if (round % 2)
             measure(loop);
@@ -176,7 +209,11 @@ int main(int argc, char** argv)
     std::printf(
         "%.0f days, %llu bytes of output each, %d rounds in turn on processor %d. CPU time per day\n"
         "and ratio to the loop in the same round, medians over the rounds (lowest to highest):\n",
-        Days, static_cast<unsigned long long>(loopCheck.bytes), Rounds, cpu);
+        days, static_cast<unsigned long long>(loopCheck.bytes), Rounds, cpu);
+    const bool shipped = BuildType == ShippedBuild;
+    if (!shipped)
+        std::printf("  This is a %s build; the package ships a Release build, and only there is the goal judged.\n",
+                    BuildType.empty() ? "default" : std::string(BuildType).c_str());
     const auto range = [](const std::vector<double>& v) {
         return std::make_pair(*std::min_element(v.begin(), v.end()), *std::max_element(v.begin(), v.end()));
     };
@@ -188,7 +225,9 @@ int main(int argc, char** argv)
         const double ratio = Median(trace.ratios);
         std::printf("  %-40s %6.1f ns (%.1f to %.1f)   ratio %.2f (%.2f to %.2f), goal at most %.1f: %s\n",
                     trace.path.c_str(), Median(trace.costs), low, high, ratio, ratioLow, ratioHigh, Goal,
-                    ratio <= Goal ? "met" : "NOT met");
+                    !shipped        ? "not judged"
+                    : ratio <= Goal ? "met"
+                                    : "NOT met");
     }
     return 0;
 }

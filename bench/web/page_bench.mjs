@@ -11,7 +11,9 @@
 //          game script                                      at most 1.25 times
 //   speed  days per second with the timer at 1 ms, beside
 //          a bare 1 ms timer loop                           at least 0.95 times
-//   idle   main-thread time while paused, and timers left   under 10 ms in 5 s, none
+//   idle   main-thread time while paused, after a few       under 1 ms in 5 s, none
+//          seconds' play, in a tab of its own; and timers
+//          left running
 //
 //   node bench/web/page_bench.mjs [WEB_FOLDER]   (build-web/web if not given)
 import crypto from 'node:crypto';
@@ -27,6 +29,7 @@ const webFolder = path.resolve(process.argv[2] ?? 'build-web/web');
 const Rounds = 40;
 const SpeedWindows = 4;
 const IdleSeconds = 5;
+const PlaySeconds = 5;
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const range = (values) => `${Math.min(...values).toFixed(1)} to ${Math.max(...values).toFixed(1)}`;
@@ -38,13 +41,13 @@ function verdict(goal, met) {
 }
 
 // Watches, in every page loaded: the board completed (the game's last
-// start-up step sets the title), the days, the message boxes opening and
-// closing, and the timers still running.
-function watch() {
+// start-up step sets the title), the days unless told not to, the message
+// boxes opening and closing, and the timers still running.
+function watch(days = true) {
   window.bench = { boxes: [], timers: new Set(), days: [] };
   document.addEventListener('DOMContentLoaded', () => {
     const day = document.getElementById('Day');
-    if (!day) return;
+    if (!day || !days) return;
     new MutationObserver(() => window.bench.days.push({ day: Number(day.lastChild.nodeValue), t: performance.now() }))
       .observe(day, { childList: true, characterData: true, subtree: true });
   });
@@ -216,7 +219,41 @@ async function idleMs(session) {
     await sleep(IdleSeconds * 1000);
     windows.push((await mainThreadSeconds(session) - before) * 1000);
   }
-  return median(windows);
+  return { median: median(windows), windows };
+}
+
+// A tab of its own, as a player's is: in the benchmark's own tab the garbage
+// of its many page loads and days before is collected while the game is
+// paused, and that is most of what the tab then costs. The game is played as
+// a player would, at 1 ms with each box closed by Enter, then paused; the
+// days are not recorded, so that no garbage of the benchmark's own is left.
+async function pausedCost(browser, url, play) {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await page.setViewport({ width: 700, height: 560 });
+    await page.evaluateOnNewDocument(watch, false);
+    const session = await page.createCDPSession();
+    await session.send('Performance.enable');
+    await page.goto(url);
+    if (play) {
+      await alt(page, 's');
+      await alt(page, 'n');
+      await alt(page, 'a');
+      await page.keyboard.press('Enter');
+      for (const end = Date.now() + PlaySeconds * 1000; Date.now() < end;) {
+        await sleep(100);
+        if (await page.evaluate(() => document.getElementById('MessageBox').open)) await page.keyboard.press('Enter');
+      }
+      await alt(page, 'p');
+    }
+    await sleep(1000);
+    const timers = await page.evaluate(() => window.bench.timers.size);
+    const days = play ? await page.evaluate(() => Number(document.getElementById('Day').lastChild.nodeValue)) : 0;
+    return { ...(await idleMs(session)), timers, days };
+  } finally {
+    await context.close();
+  }
 }
 
 const browser = await launch();
@@ -264,19 +301,14 @@ try {
     `${median(timerRates).toFixed(0)} ticks/s (${range(timerRates)}), ratio ${speedRatio.toFixed(2)}`);
   console.log(verdict('  speed at least 0.95 times the bare timer', speedRatio >= 0.95));
 
-  await page.goto(gameUrl);
-  await page.keyboard.press('Enter');
-  await sleep(1000);
-  await alt(page, 'p');
-  await sleep(1000);
-  const timers = await page.evaluate(() => window.bench.timers.size);
-  const paused = await idleMs(session);
-  await page.goto(staticUrl);
-  await sleep(1000);
-  const still = await idleMs(session);
-  console.log(`idle: paused game ${paused.toFixed(1)} ms of main-thread time in ${IdleSeconds} s (median of 3), ` +
-    `static page ${still.toFixed(1)} ms; timers left running while paused: ${timers}`);
-  console.log(verdict(`  paused under 10 ms in ${IdleSeconds} s with no timer running`, paused < 10 && timers === 0));
+  const paused = await pausedCost(browser, gameUrl, true);
+  const still = await pausedCost(browser, staticUrl, false);
+  const windows = (r) => r.windows.map((ms) => ms.toFixed(1)).join(', ');
+  console.log(`idle: game paused on day ${paused.days}, ${paused.median.toFixed(1)} ms of main-thread time in ` +
+    `${IdleSeconds} s (median of ${windows(paused)}), static page ${still.median.toFixed(1)} ms ` +
+    `(of ${windows(still)}); timers left running while paused: ${paused.timers}`);
+  console.log(verdict(`  paused under 1 ms in ${IdleSeconds} s with no timer running`,
+    paused.median < 1 && paused.timers === 0));
 
   console.log(verdicts.every(Boolean) ? 'every goal met' : 'some goals NOT met');
   if (!verdicts.every(Boolean)) process.exitCode = 1;

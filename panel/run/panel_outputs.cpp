@@ -8,4 +8,8 @@ namespace run {
 
 void PanelOutputs::SetReadouts(const plant::DayReadouts& readouts) { plant::WriteCaptions(readouts, *this); }
 
+plant::BarPositions PanelOutputs::Positions() const { return plant::ReadPositions(*this); }
+
+void PanelOutputs::SetWarnings(plant::DayWarnings warnings) { plant::ShowWarnings(warnings, *this); }
+
 }  // namespace run

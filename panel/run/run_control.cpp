@@ -182,6 +182,8 @@ void RunControl::MessageClosed() { boxes_.Closed(); }
 
 int RunControl::PlantOutputs::Position(ScrollBar bar) const { return run_.panel_.Position(bar); }
 
+plant::BarPositions RunControl::PlantOutputs::Positions() const { return run_.panel_.Positions(); }
+
 void RunControl::PlantOutputs::SetPosition(ScrollBar bar, int position) { run_.panel_.SetPosition(bar, position); }
 
 void RunControl::PlantOutputs::SetCaption(Readout label, std::string_view text) { run_.panel_.SetCaption(label, text); }
@@ -192,6 +194,8 @@ void RunControl::PlantOutputs::SetWarningVisible(plant::Warning label, bool visi
 {
     run_.panel_.SetWarningVisible(label, visible);
 }
+
+void RunControl::PlantOutputs::SetWarnings(plant::DayWarnings warnings) { run_.panel_.SetWarnings(warnings); }
 
 void RunControl::PlantOutputs::ShowWreckNotice(const plant::Place& memDied)
 {

@@ -89,6 +89,9 @@ std::string Traced(const std::vector<Step>& script)
 TEST(TracePanel, EachDaysLineShowsWhatTheWindowShows)
 {
     const auto dayZeroNext = [](plant::PlantState& s) { s.DayNo = -1; };
+    std::vector<Step> stepping;
+    for (int day = 0; day < 300; ++day)
+        stepping.push_back({Days(day / 7 % 60, 30 + day % 50, 80 - day / 3 % 50, 1)});
     const struct {
         const char* name;
         std::vector<Step> script;
@@ -100,6 +103,10 @@ TEST(TracePanel, EachDaysLineShowsWhatTheWindowShows)
         {"a shut-down",
          {{Days(40, 90, 90, 40)}, {Days(0, 90, 90, 60)}, {Days(0, 0, 0, 10)}},
          "message: Well done... shut down."},
+        {"single days, the controls moved each day", stepping, "\n300 "},
+        // Most readouts stay the same for days on end while the reactor's
+        // number grows, wraps and turns negative.
+        {"full rods with the pumps off", {{Days(100, 0, 0, 40000)}}, "\n39048 -19522392 15 15 15 15 0 0 0 20 0000 W\n"},
         {"day 0 after a wrap", {{Days(70, 60, 40, 4)}, {Days(70, 60, 40, 3), dayZeroNext}}, "\n0 "},
         {"day 0 on a wrecked plant",
          {{Days(100, 0, 100, 60)}, {Days(100, 0, 100, 2), dayZeroNext}, {New}},

@@ -28,8 +28,9 @@ inline constexpr Kind Kinds[] = {
 }  // namespace danger
 
 // Inline: the tick checks four stations a day, and each call folds its kind
-// away.
-inline void Plant::CheckDanger(int kind, std::int32_t value, std::int32_t limit)
+// away. The warning is decided here and shown with the others after the
+// day's last check.
+inline void Plant::CheckDanger(int kind, std::int32_t value, std::int32_t limit, DayWarnings& warnings)
 {
     const danger::Kind& k = danger::Kinds[kind - 1];
     const bool danger = value > limit;
@@ -39,7 +40,7 @@ inline void Plant::CheckDanger(int kind, std::int32_t value, std::int32_t limit)
         if (k.drainsLoop2)
             state.Reserve2 = SubToZero(state.Reserve2, Drain);
     }
-    display_.SetWarningVisible(k.warning, danger);
+    warnings[Index(k.warning)] = danger;
 }
 
 }  // namespace plant

@@ -40,6 +40,23 @@ void ForEachReadout(const DayReadouts& r, F&& f)
     f(Readout::ResL2, r.ResL2);
 }
 
+// Reads each bar's position with from.Position(ScrollBar), in the order of
+// ScrollBar.
+template <typename Bars>
+BarPositions ReadPositions(const Bars& from)
+{
+    return {from.Position(ScrollBar::Pump1), from.Position(ScrollBar::Pump2), from.Position(ScrollBar::Rods)};
+}
+
+// Shows or hides each warning with to.SetWarningVisible(Warning, bool), in
+// the order of Warning.
+template <typename Warnings>
+void ShowWarnings(const DayWarnings& warnings, Warnings& to)
+{
+    for (const Warning w : {Warning::TxtWrnA, Warning::TxtWrnB, Warning::TxtWrnC, Warning::TxtWrnD})
+        to.SetWarningVisible(w, warnings[Index(w)]);
+}
+
 // Writes each number's readout text with to.SetCaption(Readout, text): the
 // way a display that shows captions one by one takes a day's readouts.
 template <typename Captions>

@@ -2,6 +2,7 @@
 // Everything the plant can see and touch of the window.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -43,6 +44,11 @@ constexpr std::size_t Index(Enum e)
 
 struct DayReadouts;
 
+// The three bars' positions, indexed by ScrollBar.
+using BarPositions = std::array<int, ScrollBarCount>;
+// Which of the four warnings show, indexed by Warning.
+using DayWarnings = std::array<bool, WarningCount>;
+
 struct Place {
     int left;
     int top;
@@ -59,6 +65,9 @@ public:
     // A position is 0 to 100. Setting a position different from the current
     // one raises the bar's change event, as a player's move would.
     virtual int Position(ScrollBar bar) const = 0;
+    // All three at once, as a day reads them. Unless a display reads them
+    // its own way, each comes from Position.
+    virtual BarPositions Positions() const;
     virtual void SetPosition(ScrollBar bar, int position) = 0;
 
     virtual void SetCaption(Readout label, std::string_view text) = 0;
@@ -66,6 +75,10 @@ public:
     // display writes them its own way, each gets SetCaption with its text.
     virtual void SetReadouts(const DayReadouts& readouts);
     virtual void SetWarningVisible(Warning label, bool visible) = 0;
+    // The four warnings a day decides, all at once after its last check, by
+    // value: four bytes travel in a register. Unless a display shows them its
+    // own way, each goes to SetWarningVisible in turn.
+    virtual void SetWarnings(DayWarnings warnings);
 
     // Places memDied, then shows BitBtnDied and memDied.
     virtual void ShowWreckNotice(const Place& memDied) = 0;

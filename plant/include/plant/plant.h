@@ -40,7 +40,7 @@ public:
     PlantState state;
 
 private:
-    void CheckDanger(int kind, std::int32_t value, std::int32_t limit);
+    void CheckDanger(int kind, std::int32_t value, std::int32_t limit, DayWarnings& warnings);
     void CheckWrecked();
     void ShowReadouts();
     void ShowMessageWithTimerOff(const std::string& text);

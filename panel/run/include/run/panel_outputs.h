@@ -25,6 +25,9 @@ public:
     // raises the bar's change event, which the front end forwards to
     // RunControl::Change.
     virtual int Position(plant::ScrollBar bar) const = 0;
+    // All three at once, as a day reads them. Unless a front end reads them
+    // its own way, each comes from Position.
+    virtual plant::BarPositions Positions() const;
     virtual void SetPosition(plant::ScrollBar bar, int position) = 0;
 
     virtual void SetCaption(plant::Readout label, std::string_view text) = 0;
@@ -34,6 +37,9 @@ public:
     virtual void SetFontColour(plant::Readout label, FontColour colour) = 0;
     virtual void ShowReadout(plant::Readout label) = 0;
     virtual void SetWarningVisible(plant::Warning label, bool visible) = 0;
+    // The four warnings a day decides, all at once. Unless a front end shows
+    // them its own way, each goes to SetWarningVisible in turn.
+    virtual void SetWarnings(plant::DayWarnings warnings);
 
     // memAbout with its button BitBtn1.
     virtual void PlaceAbout(const plant::Place& memAbout) = 0;

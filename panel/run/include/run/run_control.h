@@ -76,10 +76,12 @@ private:
     public:
         explicit PlantOutputs(RunControl& run) : run_(run) {}
         int Position(plant::ScrollBar bar) const override;
+        plant::BarPositions Positions() const override;
         void SetPosition(plant::ScrollBar bar, int position) override;
         void SetCaption(plant::Readout label, std::string_view text) override;
         void SetReadouts(const plant::DayReadouts& readouts) override;
         void SetWarningVisible(plant::Warning label, bool visible) override;
+        void SetWarnings(plant::DayWarnings warnings) override;
         void ShowWreckNotice(const plant::Place& memDied) override;
         void SetTimer1Enabled(bool enabled) override;
         void ShowMessage(const std::string& text) override;

@@ -14,6 +14,7 @@ namespace run {
 class ScrollBarPositions {
 public:
     int Position(plant::ScrollBar bar) const { return positions_[plant::Index(bar)]; }
+    const plant::BarPositions& Positions() const { return positions_; }
 
     // Kept within 0 to 100, as a scroll bar keeps to its range. Setting a
     // position different from the current one is that bar's change event,
@@ -28,7 +29,7 @@ public:
     }
 
 private:
-    std::array<int, plant::ScrollBarCount> positions_{100, 100, 100};
+    plant::BarPositions positions_{100, 100, 100};
 };
 
 }  // namespace run
