@@ -22,7 +22,7 @@ inline constexpr char AboutText[] =
     "\n"
     "Alt and a menu item's underlined letter choose it. After\n"
     "Single Step, New and then OK run the days a millisecond\n"
-    "apart until Resume. Press OK or Enter to start the days.\n"
+    "apart until Resume. Press OK to start the days.\n"
     "\n"
     "Free to use, copy, change and share; no warranty.";
 
