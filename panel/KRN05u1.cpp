@@ -6,26 +6,15 @@
 #include <QScreen>
 
 #include "panel/qt/accessibility.h"
-#include "panel/qt/board_palette.h"
 #include "panel/qt/centre_window.h"
 #include "panel/qt/declarations.h"
 #include "panel/qt/frame_pacer.h"
 #include "panel/qt/show_message.h"
+#include "panel/qt/tool_tips.h"
 
 TKRN05f1* KRN05f1 = nullptr;
 
 namespace {
-
-const QColor Red(0xff, 0x00, 0x00);
-const QColor Yellow(0xff, 0xff, 0x00);
-const QColor Black(0x00, 0x00, 0x00);
-
-void SetTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette;
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
 
 // The board's two faces, both at the 13-pixel height the layout was drawn
 // for. The bold one is condensed: the layout gives bold labels the widths of
@@ -75,11 +64,11 @@ QWidget* NewControl(const run::layout::Control& control, QWidget* parent)
     case Look::Plain: break;
     case Look::Bold: SetBold(widget); break;
     case Look::Warning:
-        SetTextColour(widget, Red);
+        static_cast<AutoSizeLabel*>(widget)->SetHue(run::Red);
         SetBold(widget);
         break;
     case Look::Limit:
-        SetTextColour(widget, Yellow);
+        static_cast<AutoSizeLabel*>(widget)->SetHue(run::Yellow);
         SetBold(widget);
         break;
     }
@@ -125,9 +114,8 @@ void TKRN05f1::CreateBoard()
     Board->setObjectName(QStringLiteral("Board"));
     Board->resize(ClientWidth, ClientHeight);
     Board->setAutoFillBackground(true);
-    // One palette and one plain face for the whole window, menu included,
-    // whatever the desktop's; bold where marked.
-    setPalette(BoardPalette());
+    // One plain face for the whole window, menu included, whatever the
+    // desktop's; bold where marked. The colours are the desktop's.
     setFont(BoardFont(false));
     setCentralWidget(Board);
 
@@ -188,6 +176,10 @@ void TKRN05f1::CreateBoard()
     accessibility::ShowsSetting(P1V, Pump1);
     accessibility::ShowsSetting(P2V, Pump2);
     accessibility::AnnounceOnceShown(this, memAbout);
+    for (const char* readout : run::layout::ReadoutControls)
+        TipName(Built<QWidget>(readout));
+    for (const char* bar : run::layout::BarControls)
+        TipSetting(Built<QScrollBar>(bar));
 
     for (const plant::ScrollBar bar : {plant::ScrollBar::Pump1, plant::ScrollBar::Pump2, plant::ScrollBar::Rods})
         connect(Bar(bar), &QScrollBar::valueChanged, this, [this, bar] { run_.Change(bar); });
@@ -254,7 +246,9 @@ void TKRN05f1::SetCaption(plant::Readout label, std::string_view text)
 
 void TKRN05f1::SetFontColour(plant::Readout label, run::FontColour colour)
 {
-    SetTextColour(ReadoutLabel(label), colour == run::FontColour::clYellow ? Yellow : Black);
+    // Black is the window's text colour, so that a dark desktop's board can
+    // read it.
+    ReadoutLabel(label)->SetHue(colour == run::FontColour::clYellow ? std::optional(run::Yellow) : std::nullopt);
 }
 
 void TKRN05f1::ShowReadout(plant::Readout label) { ReadoutLabel(label)->show(); }

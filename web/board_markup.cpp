@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Writes the page from its template and the board layout, at build time:
 // each control's element gets its kind and look as classes, its text (a
-// readout's after its name, unseen, for a screen reader to read first), and
-// `hidden` where the layout hides it, and the style gets each control's
-// place. The template holds the elements empty, with only what the page
+// readout's after its name, unseen, for a screen reader to read first, and
+// the same name as its title), and `hidden` where the layout hides it; the
+// style gets each control's place, and for the light and the dark scheme the
+// face, text and button colours with the coloured texts' inks worked out
+// against them. The template holds the elements empty, with only what the page
 // adds of its own (roles, names for a screen reader, the handlers).
 //
 //   board-markup TEMPLATE OUTPUT
@@ -13,6 +15,7 @@
 // hidden of its own.
 
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <iterator>
 #include <sstream>
@@ -21,6 +24,7 @@
 #include <string_view>
 
 #include "run/board_layout.h"
+#include "run/text_inks.h"
 
 namespace {
 
@@ -30,6 +34,53 @@ using run::layout::Look;
 
 // Where the style takes the places, one rule a control.
 constexpr std::string_view PlacesMarker = "/* the board's places */";
+// And where it takes the colours.
+constexpr std::string_view ColoursMarker = "/* the board's colours */";
+
+// The page's two schemes, as far as the inks depend on them.
+struct Scheme {
+    const char* media;
+    run::Rgb face;
+    run::Rgb text;
+    run::Rgb button;
+};
+
+constexpr Scheme Schemes[] = {
+    {"", {0xf0, 0xf0, 0xf0}, {0x00, 0x00, 0x00}, {0xe6, 0xe6, 0xe6}},
+    {"prefers-color-scheme: dark", {0x2b, 0x2b, 0x2b}, {0xf0, 0xf0, 0xf0}, {0x3c, 0x3c, 0x3c}},
+};
+
+// The OK buttons' check mark.
+constexpr run::Rgb Green{0x00, 0x80, 0x00};
+
+std::string Css(run::Rgb colour)
+{
+    std::ostringstream out;
+    out << '#' << std::hex << std::setfill('0') << std::setw(2) << int(colour.red) << std::setw(2) << int(colour.green)
+        << std::setw(2) << int(colour.blue);
+    return out.str();
+}
+
+std::string Colours(const Scheme& scheme)
+{
+    const run::Ink warning = run::InkOn(run::Red, scheme.face, scheme.text);
+    const run::Ink limit = run::InkOn(run::Yellow, scheme.face, scheme.text);
+    // An outline is a one-pixel shadow each way.
+    const auto outline = [](const run::Ink& ink) {
+        if (!ink.outline)
+            return std::string("none");
+        const std::string colour = Css(*ink.outline);
+        return "1px 0 " + colour + ", -1px 0 " + colour + ", 0 1px " + colour + ", 0 -1px " + colour;
+    };
+    std::string rule = ":root { --face: " + Css(scheme.face) + "; --text: " + Css(scheme.text) +
+                       "; --button: " + Css(scheme.button) + "; --warning: " + Css(warning.fill) +
+                       "; --warning-outline: " + outline(warning) + "; --limit: " + Css(limit.fill) +
+                       "; --limit-outline: " + outline(limit) +
+                       "; --check: " + Css(run::InkOn(Green, scheme.button, scheme.text).fill) + "; }";
+    if (*scheme.media)
+        rule = "@media (" + std::string(scheme.media) + ") { " + rule + " }";
+    return rule + "\n";
+}
 
 std::string Classes(const Control& control)
 {
@@ -57,6 +108,7 @@ std::string Escaped(std::string_view text)
         case '<': out += "&lt;"; break;
         case '>': out += "&gt;"; break;
         case '&': out += "&amp;"; break;
+        case '"': out += "&quot;"; break;
         default: out += c;
         }
     }
@@ -109,6 +161,8 @@ void Fill(std::string& page, const Control& control)
     if (tag.find(" class=") != std::string_view::npos || tag.find(" hidden") != std::string_view::npos)
         throw std::runtime_error("the layout gives the look of the element " + id);
     std::string attributes = " class=\"" + Classes(control) + "\"";
+    if (IsReadout(control))
+        attributes += " title=\"" + Escaped(control.accessibleName) + "\"";
     if (control.hidden)
         attributes += " hidden";
     if (ShowsText(control) && *control.text) {
@@ -130,6 +184,13 @@ std::string Page(std::string page)
     if (marker == std::string::npos)
         throw std::runtime_error("the template's style has no " + std::string(PlacesMarker));
     page.replace(marker, PlacesMarker.size() + 1, places);
+    std::string colours;
+    for (const Scheme& scheme : Schemes)
+        colours += Colours(scheme);
+    const std::size_t colourMarker = page.find(ColoursMarker);
+    if (colourMarker == std::string::npos)
+        throw std::runtime_error("the template's style has no " + std::string(ColoursMarker));
+    page.replace(colourMarker, ColoursMarker.size() + 1, colours);
     return page;
 }
 

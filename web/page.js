@@ -95,6 +95,8 @@ var Page = (function () {
       bar.querySelector('.thumb').style.top = thumbTop(position) + 'px';
       bar.setAttribute('aria-valuenow', 100 - position);
       bar.setAttribute('aria-valuetext', bar.getAttribute('aria-label') + ': ' + (100 - position));
+      // The pointer resting on the bar tells what the screen reader hears.
+      bar.title = bar.getAttribute('aria-valuetext');
       bar.dataset.position = position;
     },
     title: function (text) { document.title = text; },

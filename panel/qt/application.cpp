@@ -73,9 +73,11 @@ bool DestroyedWindowWatch::nativeEventFilter(const QByteArray& eventType, void* 
 Application::Application(int& argc, char** argv) : QApplication(HoldingMessagesBack(argc), argv)
 {
     PassOnHeldMessages();
-    // The default for every window, Qt's own popups included; setting it also
-    // drops the palettes a desktop theme gives kinds of widget.
-    setPalette(BoardPalette());
+    // The desktop's colours, light, dark or high-contrast, reach the board
+    // through the platform theme; where there is none the board keeps its
+    // classic face, for every window, Qt's own popups included.
+    if (IsQtsOwnPalette(palette()))
+        setPalette(BoardPalette());
     // The installed desktop entry's name: the window's app id under Wayland.
     setDesktopFileName(QStringLiteral(KELVARA_APP_ID));
     installNativeEventFilter(&destroyedWindowWatch_);

@@ -6,7 +6,10 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
+#include <QPainter>
 #include <QPointer>
+
+#include "board_palette.h"
 
 namespace {
 
@@ -77,4 +80,33 @@ void AutoSizeLabel::changeEvent(QEvent* event)
     // A bold font is wider.
     if (event->type() == QEvent::FontChange)
         Fit();
+}
+
+void AutoSizeLabel::SetHue(std::optional<run::Rgb> hue)
+{
+    if (hue == hue_)
+        return;
+    hue_ = hue;
+    update();
+}
+
+void AutoSizeLabel::paintEvent(QPaintEvent* event)
+{
+    if (!hue_) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    const QPalette& colours = palette();
+    const run::Ink ink =
+        run::InkOn(*hue_, ToRgb(colours.color(QPalette::Window)), ToRgb(colours.color(QPalette::WindowText)));
+    QPainter painter(this);
+    painter.setFont(font());
+    const QRect box = contentsRect();
+    if (ink.outline) {
+        painter.setPen(ToColour(*ink.outline));
+        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+            painter.drawText(box.translated(step), int(alignment()), text());
+    }
+    painter.setPen(ToColour(ink.fill));
+    painter.drawText(box, int(alignment()), text());
 }

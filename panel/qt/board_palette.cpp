@@ -43,3 +43,20 @@ QPalette BoardPalette()
         palette.setColor(QPalette::Disabled, role, grey);
     return palette;
 }
+
+bool IsQtsOwnPalette(const QPalette& palette)
+{
+    return palette.color(QPalette::Window) == QColor(0xef, 0xef, 0xef) &&
+           palette.color(QPalette::WindowText) == QColor(0x00, 0x00, 0x00) &&
+           palette.color(QPalette::Base) == QColor(0xff, 0xff, 0xff) &&
+           palette.color(QPalette::Highlight) == QColor(0x30, 0x8c, 0xc6);
+}
+
+run::Rgb ToRgb(const QColor& colour)
+{
+    const QRgb rgb = colour.rgb();
+    return {static_cast<std::uint8_t>(qRed(rgb)), static_cast<std::uint8_t>(qGreen(rgb)),
+            static_cast<std::uint8_t>(qBlue(rgb))};
+}
+
+QColor ToColour(run::Rgb colour) { return QColor(colour.red, colour.green, colour.blue); }

@@ -4,8 +4,16 @@
 
 #include <QPalette>
 
-// The window's colours, the same on every desktop: a light grey face with
-// black text, white memos, the classic bevel shades and a blue selection. It
-// is set on the game window and its message boxes explicitly, so that no
-// desktop theme, light or dark, mixes its own colours into the board.
+#include "run/text_inks.h"
+
+// The board's classic colours: a light grey face with black text, white
+// memos, the classic bevel shades and a blue selection. The window takes
+// them only where the desktop gives Qt no colours of its own.
 QPalette BoardPalette();
+
+// Whether the palette is the one Qt makes up when no platform theme gives
+// it colours (a plain X session, Xvfb, the offscreen platform).
+bool IsQtsOwnPalette(const QPalette& palette);
+
+run::Rgb ToRgb(const QColor& colour);
+QColor ToColour(run::Rgb colour);

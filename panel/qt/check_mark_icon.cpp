@@ -2,9 +2,12 @@
 // The OK buttons' check mark.
 #include "check_mark_icon.h"
 
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+
+#include "board_palette.h"
 
 namespace {
 
@@ -21,7 +24,12 @@ public:
         mark.moveTo(2.5, 8.5);
         mark.lineTo(6.5, 12.5);
         mark.lineTo(13.5, 3.5);
-        const QColor ink = mode == QIcon::Disabled ? QColor(0x80, 0x80, 0x80) : QColor(0x00, 0x80, 0x00);
+        // Green, lightened on a dark button as the board's coloured texts are.
+        const QPalette& colours = QGuiApplication::palette();
+        const run::Ink green = run::InkOn({0x00, 0x80, 0x00}, ToRgb(colours.color(QPalette::Button)),
+                                          ToRgb(colours.color(QPalette::ButtonText)));
+        const QColor ink =
+            mode == QIcon::Disabled ? colours.color(QPalette::Disabled, QPalette::ButtonText) : ToColour(green.fill);
         painter->setPen(QPen(ink, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter->setBrush(Qt::NoBrush);
         painter->drawPath(mark);

@@ -6,8 +6,6 @@
 #include <QMessageBox>
 #include <QPointer>
 
-#include "board_palette.h"
-
 namespace {
 
 // The window the keyboard goes back to once the box is closed. Right after an
@@ -33,7 +31,6 @@ void ShowMessage(const QString& text)
     const QPointer<QWidget> owner = Owner();
     QMessageBox box(QMessageBox::NoIcon, MessageTitle, text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
-    box.setPalette(BoardPalette());
     box.exec();
     if (owner)
         owner->activateWindow();

@@ -67,15 +67,15 @@ std::string PumpReadoutFault(TKRN05f1& form)
     const struct {
         const char* name;
         const QScrollBar* bar;
-        const QLabel* readout;
+        const AutoSizeLabel* readout;
     } pumps[] = {{"P1V", form.Pump1, form.P1V}, {"P2V", form.Pump2, form.P2V}};
     for (const auto& pump : pumps) {
         const int speed = 100 - pump.bar->value();
         if (pump.readout->text() != Decimal(speed))
             return std::string(pump.name) + " shows \"" + pump.readout->text().toStdString() + "\" for speed " +
                    std::to_string(speed);
-        const QColor want = speed > 89 ? QColor(Qt::yellow) : QColor(Qt::black);
-        if (pump.readout->palette().color(QPalette::WindowText) != want)
+        const auto want = speed > 89 ? std::optional(run::Yellow) : std::nullopt;
+        if (pump.readout->Hue() != want)
             return std::string(pump.name) + " is in the wrong colour at speed " + std::to_string(speed);
     }
     return {};

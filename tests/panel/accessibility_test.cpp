@@ -97,6 +97,8 @@ private slots:
         auto* label = qobject_cast<QLabel*>(Named(readout));
         QAccessibleInterface* accessible = Accessible(label);
         QCOMPARE(accessible->text(QAccessible::Name), name);
+        // The pointer resting on a readout tells the same.
+        QCOMPARE(label->toolTip(), readout.startsWith(QLatin1String("Txt")) ? QString() : name);
         QCOMPARE(accessible->role(), QAccessible::StaticText);
         QVERIFY(accessible->state().readOnly);
         QCOMPARE(TextOf(label), label->text());
@@ -161,6 +163,7 @@ private slots:
         QAccessibleValueInterface* value = accessible->valueInterface();
         QCOMPARE(value->currentValue().toInt(), setting);
         QCOMPARE(accessible->text(QAccessible::Value), QString::number(setting));
+        QCOMPARE(scrollBar->toolTip(), QStringLiteral("%1: %2").arg(accessible->text(QAccessible::Name)).arg(setting));
         QCOMPARE(value->minimumValue().toInt(), 0);
         QCOMPARE(value->maximumValue().toInt(), 100);
         QCOMPARE(value->minimumStepSize().toInt(), 1);
@@ -190,7 +193,7 @@ private slots:
         // The pump's own change event follows, as it does for a key.
         Accessible(form->Pump1)->valueInterface()->setCurrentValue(93);
         QCOMPARE(form->P1V->text(), QStringLiteral("93"));
-        QCOMPARE(form->P1V->palette().color(QPalette::WindowText), QColor(Qt::yellow));
+        QCOMPARE(form->P1V->Hue(), std::optional(run::Yellow));
     }
 
     void panelsAreGroupingsAndTheBannerReadsItsCaption()

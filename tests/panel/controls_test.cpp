@@ -22,14 +22,14 @@ private slots:
         QTest::addColumn<QString>("pump");
         QTest::addColumn<QString>("readout");
         QTest::addColumn<int>("speed");
-        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<bool>("yellow");
         for (const auto& [pump, readout] : {std::pair{"Pump1", "P1V"}, std::pair{"Pump2", "P2V"}}) {
             const struct {
                 int speed;
-                QColor colour;
-            } rows[] = {{1, Qt::black}, {89, Qt::black}, {90, Qt::yellow}, {100, Qt::yellow}};
+                bool yellow;
+            } rows[] = {{1, false}, {89, false}, {90, true}, {100, true}};
             for (const auto& row : rows)
-                QTest::addRow("%s at %d", pump, row.speed) << pump << readout << row.speed << row.colour;
+                QTest::addRow("%s at %d", pump, row.speed) << pump << readout << row.speed << row.yellow;
         }
     }
 
@@ -38,24 +38,25 @@ private slots:
         QFETCH(QString, pump);
         QFETCH(QString, readout);
         QFETCH(int, speed);
-        QFETCH(QColor, colour);
+        QFETCH(bool, yellow);
         ControlScrollBar* bar = BarNamed(pump);
-        auto* label = form->Board->findChild<QLabel*>(readout);
+        auto* label = form->Board->findChild<AutoSizeLabel*>(readout);
         bar->setValue(100 - speed);
         QCOMPARE(label->text(), QString::number(speed));
-        QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+        // Otherwise the window's own text colour.
+        QCOMPARE(label->Hue(), yellow ? std::optional(run::Yellow) : std::nullopt);
     }
 
     void aPumpReadoutTurnsBlackAgainAt89()
     {
         driver::FocusOn(form->Pump1);
         Press(Qt::Key_Home);
-        QCOMPARE(form->P1V->palette().color(QPalette::WindowText), QColor(Qt::yellow));
+        QCOMPARE(form->P1V->Hue(), std::optional(run::Yellow));
         Press(Qt::Key_PageDown);
         Press(Qt::Key_PageDown);
         Press(Qt::Key_Down);
         QCOMPARE(form->P1V->text(), QStringLiteral("89"));
-        QCOMPARE(form->P1V->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(form->P1V->Hue(), std::nullopt);
     }
 
     void newGameStopsTheRunningPumps()
@@ -67,7 +68,7 @@ private slots:
         for (const ControlScrollBar* bar : {form->Pump1, form->Pump2, form->Rods})
             QCOMPARE(bar->value(), 100);
         QCOMPARE(form->P1V->text(), QStringLiteral("0"));
-        QCOMPARE(form->P1V->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(form->P1V->Hue(), std::nullopt);
         QCOMPARE(form->P2V->text(), QStringLiteral("0"));
     }
 

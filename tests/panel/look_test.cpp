@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// How the window looks, on a desktop whose own palette is dark: the board's
-// colours everywhere, a focus mark on whichever control has the keyboard,
+// How the window looks, on a desktop whose own palette is dark: the
+// desktop's colours everywhere, a focus mark on whichever control has the keyboard,
 // flat scroll bars with a small fixed thumb and no context menu, and labels
 // about as wide as the layout drew them.
 #include <QMessageBox>
@@ -39,21 +39,12 @@ class Look : public GameTest {
 
 private slots:
     // The desktop's dark palette was in place before the application object
-    // (see main); the game's replaces it. Then dark palettes come again, for
-    // the whole application and for kinds of widget, as a theme gives them.
-    void initTestCase()
-    {
-        QCOMPARE(QApplication::palette(), BoardPalette());
-        QApplication::setPalette(DarkPalette());
-        for (const char* kind : {"QAbstractButton", "QLabel", "QMenu", "QMenuBar", "QMessageBoxLabel", "QScrollBar"})
-            QApplication::setPalette(DarkPalette(), kind);
-    }
+    // (see main), as a platform theme puts it; the game keeps it.
+    void initTestCase() { QCOMPARE(QApplication::palette(), DarkPalette()); }
 
-    void everyControlTakesTheBoardsColours()
+    void everyControlTakesTheDesktopsColours()
     {
-        const QPalette board = BoardPalette();
-        const QList<QWidget*> coloured = {form->TxtWrnA, form->TxtWrnB, form->TxtWrnC, form->TxtWrnD,
-                                          form->Label1,  form->Label2,  form->Label3,  form->Label4};
+        const QPalette board = DarkPalette();
         QList<QWidget*> widgets = form->findChildren<QWidget*>();
         widgets << form.get();
         for (QWidget* widget : widgets) {
@@ -63,7 +54,7 @@ private slots:
                 continue;
             for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
                 for (int role = 0; role < QPalette::NColorRoles; ++role) {
-                    if (role == QPalette::NoRole || (role == QPalette::WindowText && coloured.contains(widget)))
+                    if (role == QPalette::NoRole)
                         continue;
                     QVERIFY2(widget->palette().color(group, QPalette::ColorRole(role)) ==
                                  board.color(group, QPalette::ColorRole(role)),
@@ -75,7 +66,7 @@ private slots:
         }
     }
 
-    void theControlsAreDrawnLight()
+    void theControlsAreDrawnDark()
     {
         const QRect menuItem = form->MainMenu1->actionGeometry(form->Quit1);
         const QColor menu = PixelOf(form->MainMenu1, menuItem.bottomRight() + QPoint(2, -1));
@@ -85,14 +76,14 @@ private slots:
         form->Run().Pause1Click();
         const QColor track = PixelOf(form->Pump1, QPoint(8, 40));
         const QColor face = PixelOf(form->Board, QPoint(420, 130));
-        QCOMPARE(memo, QColor(Qt::white));
-        QCOMPARE(face, QColor(0xf0, 0xf0, 0xf0));
-        QCOMPARE(track, BoardPalette().color(QPalette::Midlight));
-        QVERIFY2(qGray(menu.rgb()) > 200, qPrintable(menu.name()));
-        QVERIFY2(qGray(button.rgb()) > 200, qPrintable(button.name()));
+        QCOMPARE(memo, DarkPalette().color(QPalette::Base));
+        QCOMPARE(face, DarkPalette().color(QPalette::Window));
+        QCOMPARE(track, DarkPalette().color(QPalette::Midlight));
+        QVERIFY2(qGray(menu.rgb()) < 60, qPrintable(menu.name()));
+        QVERIFY2(qGray(button.rgb()) < 60, qPrintable(button.name()));
     }
 
-    void aMessageBoxTakesTheBoardsColours()
+    void aMessageBoxTakesTheDesktopsColours()
     {
         catcher.reset();
         QPalette seen;
@@ -109,9 +100,9 @@ private slots:
         poll.start(1);
         ShowMessage(QStringLiteral("Shut down"));
         catcher = std::make_unique<MessageCatcher>();
-        QCOMPARE(face, QColor(0xf0, 0xf0, 0xf0));
+        QCOMPARE(face, DarkPalette().color(QPalette::Window));
         for (const auto role : {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText})
-            QCOMPARE(seen.color(role), BoardPalette().color(role));
+            QCOMPARE(seen.color(role), DarkPalette().color(role));
     }
 
     // The player has to see where the arrow keys and Enter will go: a shot of
@@ -209,7 +200,7 @@ private slots:
             bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
         QCOMPARE(thumb, QRect(0, top, 17, 17));
         const QImage shot = bar->grab().toImage();
-        const QRgb outline = BoardPalette().color(QPalette::Dark).rgb();
+        const QRgb outline = DarkPalette().color(QPalette::Dark).rgb();
         for (int x = 1; x < 16; ++x) {
             QCOMPARE(shot.pixel(x, thumb.top()), outline);
             QCOMPARE(shot.pixel(x, thumb.bottom()), outline);

@@ -180,11 +180,11 @@ private slots:
         QCOMPARE(widget->font().pixelSize(), 13);
         const bool bold = Look(look) != Look::Plain && Look(look) != Look::Control;
         QCOMPARE(widget->font().bold(), bold);
-        const QColor colour = Look(look) == Look::Warning ? QColor(Qt::red)
-                              : Look(look) == Look::Limit ? QColor(Qt::yellow)
-                                                          : form->Board->palette().color(QPalette::WindowText);
-        if (qobject_cast<QLabel*>(widget))
-            QCOMPARE(widget->palette().color(QPalette::WindowText), colour);
+        const std::optional<run::Rgb> hue = Look(look) == Look::Warning ? std::optional(run::Red)
+                                            : Look(look) == Look::Limit ? std::optional(run::Yellow)
+                                                                        : std::nullopt;
+        if (auto* label = qobject_cast<AutoSizeLabel*>(widget))
+            QCOMPARE(label->Hue(), hue);
         if (Look(look) == Look::Control) {
             auto* scrollBar = qobject_cast<QScrollBar*>(widget);
             QVERIFY(scrollBar);

@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: MIT
 # The page's board written from the layout: the real template gets each
-# control's classes, text (a readout's after its unseen name), hidden and
-# place, and a template that lacks an element or the places' marker, or gives
-# an element a look or a text of its own, is refused. Each fault found is an
+# control's classes, text (a readout's after its unseen name, which is also
+# its title), hidden and place, and each scheme's colours, and a template
+# that lacks an element or the places' or colours' marker, or gives an
+# element a look or a text of its own, is refused. Each fault found is an
 # error, and any error fails the test.
 #   cmake -DNODE=node -DPROGRAM=board-markup.js -DTEMPLATE=web/index.html -DWORK=FOLDER -P board_markup_test.cmake
 file(MAKE_DIRECTORY ${WORK})
@@ -25,16 +26,20 @@ if(NOT result EQUAL 0)
 endif()
 file(READ ${WORK}/page.html page)
 foreach(wanted
-    "<span id=\"Day\" class=\"label\"><span class=\"name\">Day </span>1</span>"
+    "<span id=\"Day\" class=\"label\" title=\"Day\"><span class=\"name\">Day </span>1</span>"
     "<span id=\"TxtResLiq\" class=\"label\">&lt;--  Reserve  --&gt;</span>"
     "class=\"label warning\" hidden>Too High !</span>"
-    "<span id=\"TtureA\" aria-hidden=\"true\" class=\"label\" hidden><span class=\"name\">Reactor temperature </span>TtureA</span>"
-    "<span id=\"ResL2\" aria-hidden=\"true\" class=\"label\"><span class=\"name\">Loop 2 reserve </span>ResL2</span>"
+    "<span id=\"TtureA\" aria-hidden=\"true\" class=\"label\" title=\"Reactor temperature\" hidden><span class=\"name\">Reactor temperature </span>TtureA</span>"
+    "<span id=\"ResL2\" aria-hidden=\"true\" class=\"label\" title=\"Loop 2 reserve\"><span class=\"name\">Loop 2 reserve </span>ResL2</span>"
     "<h1 id=\"Panel5\" class=\"panel\">Kelvara</h1>"
     "aria-valuemax=\"100\" class=\"bar\">"
     "data-click=\"BitBtnDiedClick\" class=\"ok\" hidden>"
     "#Panel1 { left: 72px; top: 192px; width: 81px; height: 97px; }"
-    "#Label4 { left: 16px; top: 28px; }")
+    "#Label4 { left: 16px; top: 28px; }"
+    # Red shaded on the light face, yellow outlined in black there; on the
+    # dark face red lightened and yellow as it is.
+    ":root { --face: #f0f0f0; --text: #000000; --button: #e6e6e6; --warning: #db0000; --warning-outline: none; --limit: #ffff00; --limit-outline: 1px 0 #000000, -1px 0 #000000, 0 1px #000000, 0 -1px #000000;"
+    "@media (prefers-color-scheme: dark) { :root { --face: #2b2b2b; --text: #f0f0f0; --button: #3c3c3c; --warning: #f95b5b; --warning-outline: none; --limit: #ffff00; --limit-outline: none;")
   string(FIND "${page}" "${wanted}" at)
   if(at EQUAL -1)
     message(SEND_ERROR "the page lacks ${wanted}")
@@ -56,3 +61,4 @@ refused("a class of its own" "${day}" "<span id=\"Day\" class=\"label\"></span>"
 refused("a hidden of its own" "<span id=\"TxtWrnC\" " "<span id=\"TxtWrnC\" hidden " "the look of the element id=\"TxtWrnC\"")
 refused("a text of its own" "${day}" "<span id=\"Day\">1</span>" "the text of the element id=\"Day\"")
 refused("no marker for the places" "/* the board's places */" "" "style has no")
+refused("no marker for the colours" "/* the board's colours */" "" "style has no")

@@ -7,10 +7,11 @@ import puppeteer from 'puppeteer-core';
 export const firefoxPath = process.env.FIREFOX || '/usr/bin/firefox-esr';
 
 // Touch is a setting of the browser, not of a page: with `touch` it has a
-// coarse pointer and touch events.
-export function launch({ touch = false } = {}) {
+// coarse pointer and touch events. So are the colours the system asks for,
+// which `prefs` sets.
+export function launch({ touch = false, prefs = {} } = {}) {
   const extraPrefsFirefox = touch
-    ? { 'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabilities': 1, 'dom.w3c_touch_events.enabled': 1 }
-    : {};
+    ? { 'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabilities': 1, 'dom.w3c_touch_events.enabled': 1, ...prefs }
+    : { ...prefs };
   return puppeteer.launch({ browser: 'firefox', executablePath: firefoxPath, headless: true, extraPrefsFirefox });
 }

@@ -18,7 +18,7 @@ import { browserNamed } from './browsers.mjs';
 import { serve } from './static_server.mjs';
 import {
   browser, page, pageErrors, watch, openPage, sleep, text, day, visible, intervals, focused, announcements, alt,
-  waitFor, waitForDay, assertNoDayPasses, setBar, audit, heard, boardRects, assertPlace, messageBox,
+  waitFor, waitForDay, assertNoDayPasses, setBar, audit, heard, boardRects, assertPlace, messageBox, axeSource,
 } from './page_driver.mjs';
 
 const browserType = browserNamed(process.argv[2]);
@@ -410,7 +410,7 @@ test('a wreck at full speed: every warning, the notice at its place, and its OK 
   }
   for (const [id, announced] of Object.entries(WarningTexts)) {
     assert.deepEqual(await page.$eval(`#${id}`, (e) => [getComputedStyle(e).color, getComputedStyle(e).fontWeight, e.checkVisibility()]),
-      ['rgb(200, 0, 0)', '700', true], id);
+      ['rgb(219, 0, 0)', '700', true], id);
     assert.ok(await said(announced), `${id} not read out`);
   }
   // Warnings interrupt: they are read from the alert region, the wreck notice
@@ -691,5 +691,118 @@ test('on touch screens a whole game is played by taps and drags, everything on t
     await assertFitsAndTappable(phone, ['PlayAgain'], `${size}, the game ended`);
     await Promise.all([phone.waitForNavigation(), tap('PlayAgain')]);
     assert.ok(await phone.$eval('#memAbout', (e) => e.checkVisibility()), `${size}: Play again`);
+  }
+});
+
+// The colours a player's system may ask the page for, with the query that
+// must then match and how each browser is made to ask: Chromium by
+// emulation, Firefox by its preferences.
+const ColourSchemes = [
+  { name: 'light', query: '(prefers-color-scheme: light)', media: [], prefs: {} },
+  { name: 'dark', query: '(prefers-color-scheme: dark)', media: [{ name: 'prefers-color-scheme', value: 'dark' }], prefs: { 'layout.css.prefers-color-scheme.content-override': 0 } },
+  { name: 'forced colours', query: '(forced-colors: active)', media: [{ name: 'forced-colors', value: 'active' }], prefs: { 'browser.display.document_color_use': 2 } },
+  { name: 'more contrast', query: '(prefers-contrast: more)', media: [{ name: 'prefers-contrast', value: 'more' }], prefs: { 'ui.useAccessibilityTheme': 1 } },
+];
+
+async function openInScheme(scheme, { touch = false } = {}) {
+  const schemeBrowser = await browserType.launch({ touch, prefs: scheme.prefs });
+  const schemePage = await schemeBrowser.newPage();
+  if (browserType.name === 'Chromium') {
+    const session = await schemePage.createCDPSession();
+    await session.send('Emulation.setEmulatedMedia', { features: scheme.media });
+  }
+  schemePage.on('pageerror', (error) => pageErrors.push(error.message));
+  return [schemeBrowser, schemePage];
+}
+
+// axe's colour-contrast rule alone, over whatever the page shows.
+async function assertTextsRead(on, when) {
+  await on.evaluate(axeSource);
+  const failures = await on.evaluate(async () => (await window.axe.run({ runOnly: ['color-contrast'] })).violations
+    .flatMap((v) => v.nodes.map((n) => `${n.target.join(' ')}: ${n.any.map((a) => a.message).join('; ')}`)));
+  assert.deepEqual(failures, [], `texts that do not read ${when}`);
+}
+
+// Every element's box on the page, which no colour scheme may move.
+const pageGeometry = (on) => on.evaluate(() => Object.fromEntries([...document.querySelectorAll('#KRN05f1, #KRN05f1 [id]')]
+  .map((e) => { const r = e.getBoundingClientRect(); return [e.id, [r.left, r.top, r.width, r.height]]; })));
+
+test('in light, dark, forced and more-contrast colours every text reads, in the same places', { timeout: 240000 }, async () => {
+  let lightGeometry;
+  for (const scheme of ColourSchemes) {
+    const [schemeBrowser, on] = await openInScheme(scheme);
+    try {
+      await on.setViewport({ width: 1280, height: 800 });
+      await on.goto(pathToFileURL(path.join(webFolder, 'index.html')).href);
+      await on.waitForFunction(() => document.querySelector('.window.centred'));
+      assert.ok(await on.evaluate((q) => matchMedia(q).matches, scheme.query), `${scheme.name}: ${scheme.query} does not match`);
+      await assertTextsRead(on, `${scheme.name}, the About text up`);
+      await on.click('#BitBtn1');
+      await on.click('#Pause1');
+      // Pump 1 above 89 and the rods full up, a day at a time until the
+      // reactor's warning shows.
+      for (const id of ['Pump1', 'Rods']) {
+        await on.focus(`#${id}`);
+        for (let i = 0; i < 20; ++i) await on.keyboard.press('PageUp');
+      }
+      assert.ok(await on.$eval('#P1V', (e) => e.classList.contains('yellow')), `${scheme.name}: pump 1 is not yellow at 100`);
+      for (let days = 0; days < 60 && await on.$eval('#TxtWrnA', (e) => e.hidden); ++days) {
+        const now = await on.evaluate(() => document.getElementById('Day').lastChild.nodeValue);
+        await on.click('#SingleStep1');
+        await on.waitForFunction((n) => document.getElementById('Day').lastChild.nodeValue !== n, {}, now);
+      }
+      assert.ok(await on.$eval('#TxtWrnA', (e) => !e.hidden), `${scheme.name}: no warning after 60 days`);
+      const file = scheme.name.replace(/ /g, '-');
+      await (await on.$('#KRN05f1')).screenshot({ path: path.join(outputFolder, `scheme-${file}.png`) });
+      await assertTextsRead(on, `${scheme.name}, a warning up and pump 1 at 100`);
+      const geometry = await pageGeometry(on);
+      if (lightGeometry) assert.deepEqual(geometry, lightGeometry, `${scheme.name} moves something`);
+      else lightGeometry = geometry;
+      while (await on.$eval('#memDied', (e) => e.hidden)) {
+        const now = await on.evaluate(() => document.getElementById('Day').lastChild.nodeValue);
+        await on.click('#SingleStep1');
+        await on.waitForFunction((n) => document.getElementById('Day').lastChild.nodeValue !== n, {}, now);
+      }
+      await assertTextsRead(on, `${scheme.name}, the plant wrecked`);
+    } finally {
+      await schemeBrowser.close();
+    }
+  }
+});
+
+test('in each colour scheme the texts read on a touch screen too', { timeout: 120000 }, async () => {
+  for (const scheme of ColourSchemes) {
+    const [schemeBrowser, phone] = await openInScheme(scheme, { touch: true });
+    try {
+      await phone.setViewport({ width: 390, height: 844, hasTouch: true, isMobile: true });
+      await phone.goto(pathToFileURL(path.join(webFolder, 'index.html')).href);
+      await phone.waitForFunction(() => document.querySelector('.window.centred'));
+      await assertTextsRead(phone, `${scheme.name} on a touch screen, the About text up`);
+      await phone.tap('#BitBtn1');
+      await phone.tap('#Pause1');
+      await assertTextsRead(phone, `${scheme.name} on a touch screen, playing`);
+    } finally {
+      await schemeBrowser.close();
+    }
+  }
+});
+
+test('each readout and bar says what it is when the pointer rests on it, as the screen reader hears it', { timeout: 60000 }, async () => {
+  const [schemeBrowser, on] = await openInScheme(ColourSchemes[0]);
+  try {
+    await on.goto(pathToFileURL(path.join(webFolder, 'index.html')).href);
+    await on.waitForFunction(() => document.querySelector('.window.centred'));
+    await on.click('#BitBtn1');
+    await on.click('#Pause1');
+    await on.focus('#Rods');
+    for (let i = 0; i < 8; ++i) await on.keyboard.press('PageUp');
+    const titles = await on.evaluate((ids) => Object.fromEntries(ids.map((id) => [id, document.getElementById(id).title])),
+      [...Object.keys(ReadoutNames), 'Pump1', 'Rods', 'Pump2']);
+    assert.deepEqual(titles, { ...ReadoutNames, Pump1: 'Pump 1: 0', Rods: 'Control rods: 40', Pump2: 'Pump 2: 0' });
+    for (const id of ['Pump1', 'Rods', 'Pump2']) {
+      assert.equal(titles[id], await on.$eval(`#${id}`, (e) => e.getAttribute('aria-valuetext')));
+    }
+  } finally {
+    await schemeBrowser.close();
   }
 });
