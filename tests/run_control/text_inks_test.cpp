@@ -2,6 +2,8 @@
 // Tests of the ink rule: the contrast each ink reaches and the hue it keeps.
 #include "run/text_inks.h"
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,6 +35,8 @@ struct Case {
     // outlined in the text colour.
     enum { Pure, Shaded, Outlined } kind;
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class InkOn : public testing::TestWithParam<Case> {};
 
