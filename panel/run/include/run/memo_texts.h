@@ -23,8 +23,8 @@ inline constexpr char AboutText[] =
     "running until every temperature is below 100; then stop.\n"
     "\n"
     "Alt and a menu item's underlined letter choose it. After\n"
-    "Single Step, New and then OK run the days a millisecond\n"
-    "apart until Resume. Press OK to start the days.\n"
+    "Single Step, New, then About and OK, the days run a\n"
+    "millisecond apart until Resume. Press OK to start the days.\n"
     "\n"
     "Free to use, copy, change and share; no warranty.";
 
