@@ -29,12 +29,11 @@ void Plant::Timer1Timer()
 {
     PlantState& s = state;
     s.DayNo = Add(s.DayNo, 1);
-    // Read once: the settings hold for the whole day. A setting is 100 minus
-    // its bar's position.
+    // Read once: the settings hold for the whole day.
     const BarPositions bars = display_.Positions();
-    const std::int32_t P1 = 100 - bars[Index(ScrollBar::Pump1)];
-    const std::int32_t P2 = 100 - bars[Index(ScrollBar::Pump2)];
-    const std::int32_t rodsMean = RodAverage(ToByte(100 - bars[Index(ScrollBar::Rods)]));
+    const std::int32_t P1 = Setting(bars, ScrollBar::Pump1);
+    const std::int32_t P2 = Setting(bars, ScrollBar::Pump2);
+    const std::int32_t rodsMean = RodAverage(ToByte(Setting(bars, ScrollBar::Rods)));
     DayWarnings warnings{};
 
     // Reactor: the rods heat it, pump 1 mixes in the heat exchanger's loop 1 side.

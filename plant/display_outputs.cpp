@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The display outputs' default way of taking a day's readouts.
+// The display outputs' default ways of taking a day's readouts and reading its bars.
 #include "plant/day_readouts.h"
 
 namespace plant {
@@ -7,7 +7,5 @@ namespace plant {
 void DisplayOutputs::SetReadouts(const DayReadouts& readouts) { WriteCaptions(readouts, *this); }
 
 BarPositions DisplayOutputs::Positions() const { return ReadPositions(*this); }
-
-void DisplayOutputs::SetWarnings(DayWarnings warnings) { ShowWarnings(warnings, *this); }
 
 }  // namespace plant

@@ -190,11 +190,6 @@ void RunControl::PlantOutputs::SetCaption(Readout label, std::string_view text) 
 
 void RunControl::PlantOutputs::SetReadouts(const plant::DayReadouts& readouts) { run_.panel_.SetReadouts(readouts); }
 
-void RunControl::PlantOutputs::SetWarningVisible(plant::Warning label, bool visible)
-{
-    run_.panel_.SetWarningVisible(label, visible);
-}
-
 void RunControl::PlantOutputs::SetWarnings(plant::DayWarnings warnings) { run_.panel_.SetWarnings(warnings); }
 
 void RunControl::PlantOutputs::ShowWreckNotice(const plant::Place& memDied)

@@ -21,7 +21,9 @@ public:
     int Position(plant::ScrollBar bar) const override;
     void SetPosition(plant::ScrollBar bar, int position) override;
     void SetCaption(plant::Readout label, std::string_view text) override;
-    void SetWarningVisible(plant::Warning label, bool visible) override;
+    void SetWarnings(plant::DayWarnings warnings) override { warnings_ = warnings; }
+    // Stages a warning as an earlier day left it.
+    void SetWarningVisible(plant::Warning label, bool visible);
     void ShowWreckNotice(const plant::Place& memDied) override;
     void SetTimer1Enabled(bool enabled) override;
     void ShowMessage(const std::string& text) override;
@@ -40,7 +42,7 @@ private:
     run::ScrollBarPositions bars_;
     std::array<int, plant::ScrollBarCount> changeEvents_{};
     std::array<std::string, plant::ReadoutCount> captions_;
-    std::array<bool, plant::WarningCount> warnings_{};
+    plant::DayWarnings warnings_{};
     bool wreckNoticeShown_ = false;
     plant::Place memDiedPlace_{};
     bool timer1Enabled_ = true;

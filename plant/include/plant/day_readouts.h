@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// A day's readouts as numbers.
+// A day's readouts as numbers, and the ways a display that takes one at a
+// time gets them and its bars' positions.
 #pragma once
 
 #include <cstdint>
@@ -46,15 +47,6 @@ template <typename Bars>
 BarPositions ReadPositions(const Bars& from)
 {
     return {from.Position(ScrollBar::Pump1), from.Position(ScrollBar::Pump2), from.Position(ScrollBar::Rods)};
-}
-
-// Shows or hides each warning with to.SetWarningVisible(Warning, bool), in
-// the order of Warning.
-template <typename Warnings>
-void ShowWarnings(const DayWarnings& warnings, Warnings& to)
-{
-    for (const Warning w : {Warning::TxtWrnA, Warning::TxtWrnB, Warning::TxtWrnC, Warning::TxtWrnD})
-        to.SetWarningVisible(w, warnings[Index(w)]);
 }
 
 // Writes each number's readout text with to.SetCaption(Readout, text): the

@@ -74,11 +74,9 @@ public:
     // The captions of the ten readouts a day writes, all at once. Unless a
     // display writes them its own way, each gets SetCaption with its text.
     virtual void SetReadouts(const DayReadouts& readouts);
-    virtual void SetWarningVisible(Warning label, bool visible) = 0;
     // The four warnings a day decides, all at once after its last check, by
-    // value: four bytes travel in a register. Unless a display shows them its
-    // own way, each goes to SetWarningVisible in turn.
-    virtual void SetWarnings(DayWarnings warnings);
+    // value: four bytes travel in a register.
+    virtual void SetWarnings(DayWarnings warnings) = 0;
 
     // Places memDied, then shows BitBtnDied and memDied.
     virtual void ShowWreckNotice(const Place& memDied) = 0;

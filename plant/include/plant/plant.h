@@ -49,6 +49,7 @@ private:
 };
 
 // The setting a scroll bar stands for: the thumb at the top means 100.
+inline std::int32_t Setting(const BarPositions& bars, ScrollBar bar) { return 100 - bars[Index(bar)]; }
 inline std::int32_t Setting(const DisplayOutputs& display, ScrollBar bar) { return 100 - display.Position(bar); }
 
 }  // namespace plant

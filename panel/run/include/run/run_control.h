@@ -80,7 +80,6 @@ private:
         void SetPosition(plant::ScrollBar bar, int position) override;
         void SetCaption(plant::Readout label, std::string_view text) override;
         void SetReadouts(const plant::DayReadouts& readouts) override;
-        void SetWarningVisible(plant::Warning label, bool visible) override;
         void SetWarnings(plant::DayWarnings warnings) override;
         void ShowWreckNotice(const plant::Place& memDied) override;
         void SetTimer1Enabled(bool enabled) override;
