@@ -216,10 +216,12 @@ void TKRN05f1::CreateMenu()
 void TKRN05f1::keyPressEvent(QKeyEvent* event)
 {
     if (IsDefaultButtonKey(*event)) {
-        const std::string_view button = run_.EnterButton();
-        if (!button.empty()) {
-            static_cast<QPushButton*>(controls_[run::layout::IndexOf(button)])->click();
-            return;
+        // The window clicks its own button, so that its clicked signal fires
+        // as a player's click would.
+        switch (run_.EnterButton()) {
+        case run::RunControl::OkButton::BitBtn1: BitBtn1->click(); return;
+        case run::RunControl::OkButton::BitBtnDied: BitBtnDied->click(); return;
+        case run::RunControl::OkButton::None: break;
         }
     }
     QMainWindow::keyPressEvent(event);

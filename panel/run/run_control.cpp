@@ -78,7 +78,9 @@ void RunControl::Change(ScrollBar bar)
     switch (bar) {
     case ScrollBar::Pump1: Pump1Change(); break;
     case ScrollBar::Pump2: Pump2Change(); break;
-    case ScrollBar::Rods: break;
+    // The rods have no change event; Count is no bar.
+    case ScrollBar::Rods:
+    case ScrollBar::Count: break;
     }
 }
 
@@ -155,27 +157,25 @@ void RunControl::BitBtnDiedClick()
     });
 }
 
-std::string_view RunControl::EnterButton() const
+RunControl::OkButton RunControl::EnterButton() const
 {
     if (boxes_.Up())
-        return {};
+        return OkButton::None;
     if (aboutShown_)
-        return "BitBtn1";
+        return OkButton::BitBtn1;
     if (wreckNoticeShown_)
-        return "BitBtnDied";
-    return {};
+        return OkButton::BitBtnDied;
+    return OkButton::None;
 }
 
 bool RunControl::Enter()
 {
-    const std::string_view button = EnterButton();
-    if (button.empty())
-        return false;
-    if (button == "BitBtn1")
-        BitBtn1Click();
-    else
-        BitBtnDiedClick();
-    return true;
+    switch (EnterButton()) {
+    case OkButton::BitBtn1: BitBtn1Click(); return true;
+    case OkButton::BitBtnDied: BitBtnDiedClick(); return true;
+    case OkButton::None: break;
+    }
+    return false;
 }
 
 void RunControl::MessageClosed() { boxes_.Closed(); }

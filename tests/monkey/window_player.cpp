@@ -26,9 +26,10 @@ ControlScrollBar* BarWidget(TKRN05f1& form, ScrollBar bar)
     switch (bar) {
     case ScrollBar::Pump1: return form.Pump1;
     case ScrollBar::Pump2: return form.Pump2;
-    case ScrollBar::Rods: break;
+    case ScrollBar::Rods: return form.Rods;
+    case ScrollBar::Count: break;
     }
-    return form.Rods;
+    return nullptr;
 }
 
 const char* BarName(ScrollBar bar) { return run::layout::BarControls[plant::Index(bar)]; }

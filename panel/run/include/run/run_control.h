@@ -53,9 +53,10 @@ public:
     void BitBtnDiedClick();
 
     // The OK button that Enter presses when no other button takes it: the
-    // visible one, the About text's first. Empty when none is shown or a box
+    // visible one, the About text's first. None when none is shown or a box
     // is up.
-    std::string_view EnterButton() const;
+    enum class OkButton { None, BitBtn1, BitBtnDied };
+    OkButton EnterButton() const;
     // Presses that button's handler, for front ends whose buttons are their
     // handlers; false when there is none. A window clicks its own button.
     bool Enter();
