@@ -19,6 +19,7 @@ public:
     };
 
     int Position(plant::ScrollBar bar) const override;
+    plant::BarPositions Positions() const override { return bars_.Positions(); }
     void SetPosition(plant::ScrollBar bar, int position) override;
     void SetCaption(plant::Readout label, std::string_view text) override;
     void SetWarnings(plant::DayWarnings warnings) override { warnings_ = warnings; }
