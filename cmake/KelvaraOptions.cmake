@@ -17,11 +17,14 @@ add_feature_info(tests BUILD_TESTING "the tests, run by ctest; needs GoogleTest 
 add_feature_info(benchmark KELVARA_BENCHMARK "the benchmark programs; needs Google Benchmark and Qt's test library")
 
 # The first report of either sanitizer ends the program that made it, so a
-# test with one fails.
+# test with one fails. The standard library's own checks come too: a pop or
+# an index past a container's end aborts there, where the sanitizers may see
+# nothing.
 option(KELVARA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 add_feature_info(sanitizers KELVARA_SANITIZE "every program built with AddressSanitizer and UndefinedBehaviorSanitizer")
 if(KELVARA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
 endif()
 

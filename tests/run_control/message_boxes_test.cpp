@@ -134,6 +134,26 @@ TEST_P(MessageBoxes, NoCommandActsAndNoDayRunsWhileABoxIsUp)
     EXPECT_EQ(p.g.run.Timer1.Interval(), 800);
 }
 
+// A page reports every dialog's close, the player's own and any stray one:
+// a close with no box up must neither unhold the days nor lose a box to come.
+TEST_P(MessageBoxes, AStrayCloseWithNoBoxUpChangesNothing)
+{
+    p.g.run.BitBtn1Click();
+    p.g.run.MessageClosed();
+    EXPECT_TRUE(p.g.clock.Running());
+    p.g.run.Plant().state.DayNo = 148;
+    p.g.run.Pause1Click();
+    p.g.run.MessageClosed();
+    EXPECT_FALSE(p.g.run.Timer1.Enabled());
+    p.g.run.ResumeClick();
+    p.Advance(1600);
+    ASSERT_EQ(p.seen.size(), 1u);
+    EXPECT_EQ(p.seen[0].text, Milestone150);
+    EXPECT_FALSE(p.seen[0].clockRunning);
+    EXPECT_EQ(p.g.run.Plant().state.DayNo, 150);
+    EXPECT_TRUE(p.g.clock.Running());
+}
+
 // After 2^32 days the day number wraps to 0 and the average power cannot
 // be written: the box shows the error, and the days go on after it.
 TEST_P(MessageBoxes, AnErrorInTheDayIsShownAndTheDaysGoOnAfterIt)
