@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace run {
 
@@ -17,19 +18,21 @@ Rgb Mixed(Rgb from, Rgb towards, int percent)
     return {mix(from.red, towards.red), mix(from.green, towards.green), mix(from.blue, towards.blue)};
 }
 
-bool ShowsOnAll(Rgb shade, std::initializer_list<Rgb> grounds)
-{
-    return std::all_of(grounds.begin(), grounds.end(),
-                       [shade](Rgb ground) { return Contrast(shade, ground) >= ShowingContrast; });
-}
-
 }  // namespace
 
+// The grounds' luminances are worked out once: the window asks for its
+// edges on every paint.
 Rgb ShownOn(Rgb shade, std::initializer_list<Rgb> grounds, Rgb text)
 {
+    std::vector<double> lit;
+    for (const Rgb ground : grounds)
+        lit.push_back(Luminance(ground));
     for (int percent = 0; percent <= 100; ++percent) {
         const Rgb mixed = Mixed(shade, text, percent);
-        if (ShowsOnAll(mixed, grounds))
+        const double l = Luminance(mixed);
+        if (std::all_of(lit.begin(), lit.end(), [l](double ground) {
+                return (std::max(l, ground) + 0.05) / (std::min(l, ground) + 0.05) >= ShowingContrast;
+            }))
             return mixed;
     }
     return text;
