@@ -124,20 +124,6 @@ class EdgeContrast : public GameTest {
         return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
     }
 
-    // The left button held on a bar, straight to it: what the offscreen
-    // platform does with a press on the way drops the bar's own state.
-    static void Press(QWidget* widget, QPoint at)
-    {
-        QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
-        QCoreApplication::sendEvent(widget, &press);
-    }
-
-    static void Release(QWidget* widget, QPoint at)
-    {
-        QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
-        QCoreApplication::sendEvent(widget, &release);
-    }
-
     QStringList failures_;
 
 private slots:
@@ -209,12 +195,15 @@ private slots:
             const int side = bar->width();
             for (const auto& [what, top] : {std::pair{"up", 0}, std::pair{"down", bar->height() - side}}) {
                 const QPoint centre(side / 2, top + side / 2);
-                Press(bar, centre);
-                shot = Shot();
                 const QPoint corner = bar->mapTo(form.get(), QPoint(0, top));
+                const QRgb idle = At(Shot(), corner + QPoint(3, 3));
+                QTest::mousePress(bar, Qt::LeftButton, {}, centre);
+                shot = Shot();
+                // Held, it is drawn held.
+                QVERIFY(At(shot, corner + QPoint(3, 3)) != idle);
                 Check(name + QStringLiteral(" held %1 arrow").arg(QLatin1String(what)),
                       Pair(shot, corner + QPoint(side / 2, side / 2), corner + QPoint(3, 3)));
-                Release(bar, centre);
+                QTest::mouseRelease(bar, Qt::LeftButton, {}, centre);
                 bar->setValue(50);
             }
             bar->setFocus();
@@ -223,10 +212,10 @@ private slots:
             const QPoint corner = bar->mapTo(form.get(), thumb.topLeft());
             shot = Shot();
             Check(name + QStringLiteral(" focus mark"), Pair(shot, corner + QPoint(3, 3), corner + QPoint(5, 5)));
-            Press(bar, thumb.center());
+            QTest::mousePress(bar, Qt::LeftButton, {}, thumb.center());
             shot = Shot();
             Check(name + QStringLiteral(" focus mark held"), Pair(shot, corner + QPoint(3, 3), corner + QPoint(5, 5)));
-            Release(bar, thumb.center());
+            QTest::mouseRelease(bar, Qt::LeftButton, {}, thumb.center());
         }
 
         // The menu's highlight, by pointer and by keyboard, on an item against
@@ -242,6 +231,8 @@ private slots:
             const Seen byEdge = Pair(shot, {inForm.left(), inForm.center().y()}, ground);
             Check(what, byFill.contrast >= byEdge.contrast ? byFill : byEdge);
         };
+        // Straight to the bar: QTest's pointer moves reach no widget on the
+        // offscreen platform.
         QMouseEvent move(QEvent::MouseMove, item.center(), menu->mapToGlobal(item.center()), Qt::NoButton, Qt::NoButton,
                          {});
         QCoreApplication::sendEvent(menu, &move);
