@@ -9,6 +9,7 @@
 #include "panel/qt/centre_window.h"
 #include "panel/qt/declarations.h"
 #include "panel/qt/frame_pacer.h"
+#include "panel/qt/menu_bar_style.h"
 #include "panel/qt/show_message.h"
 #include "panel/qt/tool_tips.h"
 
@@ -197,6 +198,7 @@ void TKRN05f1::CreateMenu()
 {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    HighlightMenuItems(MainMenu1);
     const auto item = [this](const char* name, const QString& caption, void (run::RunControl::*handler)()) {
         QAction* action = MainMenu1->addAction(caption);
         action->setObjectName(QLatin1String(name));

@@ -4,9 +4,9 @@
 // readout's after its name, unseen, for a screen reader to read first, and
 // the same name as its title), and `hidden` where the layout hides it; the
 // style gets each control's place, and for the light and the dark scheme the
-// face, text and button colours with the coloured texts' inks worked out
-// against them. The template holds the elements empty, with only what the page
-// adds of its own (roles, names for a screen reader, the handlers).
+// face, text, button and track colours with the coloured texts' inks, the
+// edges' shade and the menu's highlight worked out against them. The template holds the elements empty, with only what
+// the page adds of its own (roles, names for a screen reader, the handlers).
 //
 //   board-markup TEMPLATE OUTPUT
 //
@@ -24,6 +24,7 @@
 #include <string_view>
 
 #include "run/board_layout.h"
+#include "run/edge_shades.h"
 #include "run/text_inks.h"
 
 namespace {
@@ -37,17 +38,36 @@ constexpr std::string_view PlacesMarker = "/* the board's places */";
 // And where it takes the colours.
 constexpr std::string_view ColoursMarker = "/* the board's colours */";
 
-// The page's two schemes, as far as the inks depend on them.
+// The page's two schemes, as far as the inks and shades depend on them: the
+// bars' track, and the bevel's shadow and the highlight as a desktop gives
+// them, before they are shaded to show.
 struct Scheme {
     const char* media;
     run::Rgb face;
     run::Rgb text;
     run::Rgb button;
+    run::Rgb track;
+    run::Rgb shadow;
+    run::Rgb highlight;
 };
 
+constexpr run::Rgb White{0xff, 0xff, 0xff};
+
 constexpr Scheme Schemes[] = {
-    {"", {0xf0, 0xf0, 0xf0}, {0x00, 0x00, 0x00}, {0xe6, 0xe6, 0xe6}},
-    {"prefers-color-scheme: dark", {0x2b, 0x2b, 0x2b}, {0xf0, 0xf0, 0xf0}, {0x3c, 0x3c, 0x3c}},
+    {"",
+     {0xf0, 0xf0, 0xf0},
+     {0x00, 0x00, 0x00},
+     {0xe6, 0xe6, 0xe6},
+     {0xe3, 0xe3, 0xe3},
+     {0xa0, 0xa0, 0xa0},
+     {0x00, 0x58, 0xb0}},
+    {"prefers-color-scheme: dark",
+     {0x2b, 0x2b, 0x2b},
+     {0xf0, 0xf0, 0xf0},
+     {0x3c, 0x3c, 0x3c},
+     {0x3a, 0x3a, 0x3a},
+     {0x10, 0x10, 0x10},
+     {0x00, 0x58, 0xb0}},
 };
 
 // The OK buttons' check mark.
@@ -72,11 +92,18 @@ std::string Colours(const Scheme& scheme)
         const std::string colour = Css(*ink.outline);
         return "1px 0 " + colour + ", -1px 0 " + colour + ", 0 1px " + colour + ", 0 -1px " + colour;
     };
-    std::string rule = ":root { --face: " + Css(scheme.face) + "; --text: " + Css(scheme.text) +
-                       "; --button: " + Css(scheme.button) + "; --warning: " + Css(warning.fill) +
-                       "; --warning-outline: " + outline(warning) + "; --limit: " + Css(limit.fill) +
-                       "; --limit-outline: " + outline(limit) +
-                       "; --check: " + Css(run::InkOn(Green, scheme.button, scheme.text).fill) + "; }";
+    // The edge of the bars, their thumbs and arrows, and the boxes' shadow,
+    // as the window's.
+    const run::Rgb edge = run::ShownOn(scheme.shadow, {scheme.face, scheme.button, scheme.track}, scheme.text);
+    const run::Rgb highlight = run::ShownOn(scheme.highlight, {scheme.face}, scheme.text);
+    std::string rule =
+        ":root { --face: " + Css(scheme.face) + "; --text: " + Css(scheme.text) + "; --button: " + Css(scheme.button) +
+        "; --warning: " + Css(warning.fill) + "; --warning-outline: " + outline(warning) +
+        "; --limit: " + Css(limit.fill) + "; --limit-outline: " + outline(limit) +
+        "; --check: " + Css(run::InkOn(Green, scheme.button, scheme.text).fill) + "; --track: " + Css(scheme.track) +
+        "; --edge: " + Css(edge) + "; --held-ink: " + Css(run::PlainerOn(edge, scheme.text, scheme.button)) +
+        "; --highlight: " + Css(highlight) +
+        "; --highlight-text: " + Css(run::PlainerOn(highlight, White, scheme.face)) + "; }";
     if (*scheme.media)
         rule = "@media (" + std::string(scheme.media) + ") { " + rule + " }";
     return rule + "\n";

@@ -5,7 +5,8 @@
 #include <QFrame>
 #include <QString>
 
-// A raised box with an optional caption centred in it.
+// A raised box with an optional caption centred in it: a light edge at the
+// top and left and a shadow at the bottom and right that shows on the face.
 class BevelPanel : public QFrame {
     Q_OBJECT
 

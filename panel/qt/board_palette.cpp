@@ -52,6 +52,14 @@ bool IsQtsOwnPalette(const QPalette& palette)
            palette.color(QPalette::Highlight) == QColor(0x30, 0x8c, 0xc6);
 }
 
+QColor EdgeShade(const QPalette& palette)
+{
+    return ToColour(run::ShownOn(ToRgb(palette.color(QPalette::Dark)),
+                                 {ToRgb(palette.color(QPalette::Window)), ToRgb(palette.color(QPalette::Button)),
+                                  ToRgb(palette.color(QPalette::Midlight))},
+                                 ToRgb(palette.color(QPalette::WindowText))));
+}
+
 run::Rgb ToRgb(const QColor& colour)
 {
     const QRgb rgb = colour.rgb();

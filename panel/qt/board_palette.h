@@ -4,6 +4,7 @@
 
 #include <QPalette>
 
+#include "run/edge_shades.h"
 #include "run/text_inks.h"
 
 // The board's classic colours: a light grey face with black text, white
@@ -14,6 +15,11 @@ QPalette BoardPalette();
 // Whether the palette is the one Qt makes up when no platform theme gives
 // it colours (a plain X session, Xvfb, the offscreen platform).
 bool IsQtsOwnPalette(const QPalette& palette);
+
+// The edge of a bar, its thumb and arrow buttons, and a box's shadow: the
+// desktop's dark shade where it shows on the face, the track and a button,
+// else shaded towards the text until it does.
+QColor EdgeShade(const QPalette& palette);
 
 run::Rgb ToRgb(const QColor& colour);
 QColor ToColour(run::Rgb colour);

@@ -8,6 +8,7 @@
 #include <QProxyStyle>
 #include <QStyleOptionSlider>
 
+#include "board_palette.h"
 #include "focus_mark.h"
 
 namespace {
@@ -64,11 +65,12 @@ QStyle* BarStyle()
     return style;
 }
 
-// A flat box: the face with a one-pixel outline, darker while pressed.
-void DrawBox(QPainter& painter, const QRect& box, const QPalette& palette, bool pressed)
+// A flat box: the face with a one-pixel outline, filled with the outline's
+// shade while held.
+void DrawBox(QPainter& painter, const QRect& box, const QPalette& palette, const QColor& edge, bool held)
 {
-    painter.setPen(palette.color(QPalette::Dark));
-    painter.setBrush(palette.color(pressed ? QPalette::Dark : QPalette::Button));
+    painter.setPen(edge);
+    painter.setBrush(held ? edge : palette.color(QPalette::Button));
     painter.drawRect(box.adjusted(0, 0, -1, -1));
 }
 
@@ -100,6 +102,26 @@ ControlScrollBar::ControlScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, p
     setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
+void ControlScrollBar::mousePressEvent(QMouseEvent* event)
+{
+    QScrollBar::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    held_ = style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option, event->position().toPoint(), this);
+    update();
+}
+
+void ControlScrollBar::mouseReleaseEvent(QMouseEvent* event)
+{
+    QScrollBar::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    held_ = QStyle::SC_None;
+    update();
+}
+
 void ControlScrollBar::paintEvent(QPaintEvent*)
 {
     QStyleOptionSlider option;
@@ -107,25 +129,28 @@ void ControlScrollBar::paintEvent(QPaintEvent*)
     const auto part = [&](QStyle::SubControl control) {
         return style()->subControlRect(QStyle::CC_ScrollBar, &option, control, this);
     };
-    const auto pressed = [&](QStyle::SubControl control) {
-        return (option.state & QStyle::State_Sunken) && option.activeSubControls == control;
-    };
+    const auto held = [&](QStyle::SubControl control) { return held_ == control; };
     const QPalette& colours = palette();
+    const QColor edge = EdgeShade(colours);
+    const QColor ink = colours.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+    // On a held box, whichever of the text and the face stands out more:
+    // the edge's shade may be the text colour itself.
+    const QColor heldInk = ToColour(run::PlainerOn(ToRgb(edge), ToRgb(ink), ToRgb(colours.color(QPalette::Button))));
     QPainter painter(this);
     painter.fillRect(rect(), colours.color(QPalette::Midlight));
-    painter.setPen(colours.color(QPalette::Dark));
+    painter.setPen(edge);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     for (const auto control : {QStyle::SC_ScrollBarSubPage, QStyle::SC_ScrollBarAddPage})
-        if (pressed(control))
+        if (held(control))
             painter.fillRect(part(control).adjusted(1, 0, -1, 0), colours.color(QPalette::Mid));
-    const QColor ink = colours.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
     for (const auto control : {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine}) {
         const QRect box = part(control);
-        DrawBox(painter, box, colours, pressed(control));
-        DrawArrow(painter, box, control == QStyle::SC_ScrollBarSubLine, ink);
+        DrawBox(painter, box, colours, edge, held(control));
+        DrawArrow(painter, box, control == QStyle::SC_ScrollBarSubLine, held(control) ? heldInk : ink);
     }
     const QRect thumb = part(QStyle::SC_ScrollBarSlider);
-    DrawBox(painter, thumb, colours, pressed(QStyle::SC_ScrollBarSlider));
+    const bool thumbHeld = held(QStyle::SC_ScrollBarSlider);
+    DrawBox(painter, thumb, colours, edge, thumbHeld);
     if (hasFocus())
-        DrawFocusMark(painter, thumb.adjusted(3, 3, -3, -3), colours.color(QPalette::ButtonText));
+        DrawFocusMark(painter, thumb.adjusted(3, 3, -3, -3), thumbHeld ? heldInk : colours.color(QPalette::ButtonText));
 }

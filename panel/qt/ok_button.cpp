@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include "board_palette.h"
 #include "check_mark_icon.h"
 #include "focus_mark.h"
 
@@ -26,9 +27,16 @@ void OkButton::keyPressEvent(QKeyEvent* event)
 void OkButton::paintEvent(QPaintEvent* event)
 {
     QPushButton::paintEvent(event);
+    // It stands on a memo: its edge is drawn in a shade that shows there,
+    // whatever outline the desktop's style gives a button.
+    const QPalette& colours = palette();
+    QPainter painter(this);
+    painter.setPen(ToColour(run::ShownOn(ToRgb(colours.color(QPalette::Dark)), {ToRgb(colours.color(QPalette::Base))},
+                                         ToRgb(colours.color(QPalette::Text)))));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
     if (!hasFocus())
         return;
-    QPainter painter(this);
     DrawFocusMark(painter, rect().adjusted(4, 4, -4, -4), palette().color(QPalette::ButtonText));
 }
 

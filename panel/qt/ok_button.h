@@ -9,7 +9,7 @@
 // is drawn as one: Enter with no shift key clicks it when it holds the focus,
 // and the window passes it the Enter that no other button took. A focus mark
 // inside it shows when it has the keyboard, as the default button's own
-// outline is there either way.
+// outline is there either way. Its edge shows on the memo it stands on.
 class OkButton : public QPushButton {
     Q_OBJECT
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Every text on the board reads at 4.5:1 or more against what it stands on,
-// under a light, a dark and a high-contrast desktop palette, measured from
+// under each desktop palette of schemes.h, measured from
 // the window's pixels: the background is the commonest colour in the text's
 // box, the text the most contrasting colour among those that cover a fair
 // share of the rest.
@@ -13,29 +13,10 @@
 
 #include "game_test.h"
 #include "panel/qt/board_palette.h"
+#include "schemes.h"
 #include "test_main.h"
 
 namespace {
-
-QPalette Scheme(const QColor& face, const QColor& text, const QColor& base, const QColor& light, const QColor& dark)
-{
-    QPalette palette(text, face, light, dark, dark, text, text, base, face);
-    palette.setColor(QPalette::Midlight, face.lighter(115));
-    palette.setColor(QPalette::Mid, dark);
-    palette.setColor(QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    return palette;
-}
-
-// A dark desktop as GTK's dark theme gives it, and a high-contrast one of
-// white on black.
-QPalette DarkScheme()
-{
-    return Scheme(QColor(0x32, 0x32, 0x32), QColor(0xf0, 0xf0, 0xf0), QColor(0x24, 0x24, 0x24),
-                  QColor(0x4b, 0x4b, 0x4b), QColor(0x19, 0x19, 0x19));
-}
-
-QPalette HighContrastScheme() { return Scheme(Qt::black, Qt::white, Qt::black, Qt::white, Qt::white); }
 
 double ContrastOf(QRgb one, QRgb other) { return run::Contrast(ToRgb(QColor(one)), ToRgb(QColor(other))); }
 
@@ -80,19 +61,15 @@ private slots:
     {
         QTest::addColumn<QPalette>("scheme");
         QTest::addColumn<QString>("name");
-        const struct {
-            const char* name;
-            QPalette palette;
-        } schemes[] = {{"light", BoardPalette()}, {"dark", DarkScheme()}, {"high contrast", HighContrastScheme()}};
         // Readouts, station names, the banner, the menu, both memos and their
         // buttons, the warnings, the limits and a pump readout above 89.
         const char* texts[] = {"Day",      "PwrNow",  "ResL1",   "TtureA",  "TtureB1", "P2V",       "TxtDay",
                                "TxtRea",   "TxtHE",   "TxtTurb", "TxtCool", "Panel5",  "Quit1",     "SingleStep1",
                                "memAbout", "BitBtn1", "memDied", "TxtWrnA", "TxtWrnB", "TxtWrnC",   "TxtWrnD",
                                "Label1",   "Label2",  "Label3",  "Label4",  "P1V",     "BitBtnDied"};
-        for (const auto& scheme : schemes)
+        for (const auto& scheme : schemes::All())
             for (const char* text : texts)
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(scheme.name, text)))
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(scheme.name, QLatin1String(text))))
                     << scheme.palette << QString::fromLatin1(text);
     }
 

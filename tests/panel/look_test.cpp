@@ -200,7 +200,7 @@ private slots:
             bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
         QCOMPARE(thumb, QRect(0, top, 17, 17));
         const QImage shot = bar->grab().toImage();
-        const QRgb outline = DarkPalette().color(QPalette::Dark).rgb();
+        const QRgb outline = EdgeShade(DarkPalette()).rgb();
         for (int x = 1; x < 16; ++x) {
             QCOMPARE(shot.pixel(x, thumb.top()), outline);
             QCOMPARE(shot.pixel(x, thumb.bottom()), outline);

@@ -39,7 +39,12 @@ foreach(wanted
     # Red shaded on the light face, yellow outlined in black there; on the
     # dark face red lightened and yellow as it is.
     ":root { --face: #f0f0f0; --text: #000000; --button: #e6e6e6; --warning: #db0000; --warning-outline: none; --limit: #ffff00; --limit-outline: 1px 0 #000000, -1px 0 #000000, 0 1px #000000, 0 -1px #000000;"
-    "@media (prefers-color-scheme: dark) { :root { --face: #2b2b2b; --text: #f0f0f0; --button: #3c3c3c; --warning: #f95b5b; --warning-outline: none; --limit: #ffff00; --limit-outline: none;")
+    "@media (prefers-color-scheme: dark) { :root { --face: #2b2b2b; --text: #f0f0f0; --button: #3c3c3c; --warning: #f95b5b; --warning-outline: none; --limit: #ffff00; --limit-outline: none;"
+    # The edges: the light scheme's shadow darkened to mid grey, the dark
+    # one's lightened, both until they show on the face, a button and the
+    # track; the dark scheme's highlight lightened until it shows on the face.
+    "--track: #e3e3e3; --edge: #808080; --held-ink: #000000; --highlight: #0058b0; --highlight-text: #ffffff; }"
+    "--track: #3a3a3a; --edge: #878787; --held-ink: #f0f0f0; --highlight: #3076bd; --highlight-text: #ffffff; }")
   string(FIND "${page}" "${wanted}" at)
   if(at EQUAL -1)
     message(SEND_ERROR "the page lacks ${wanted}")
