@@ -4,9 +4,11 @@
 #include "panel/qt/app_icon.h"
 #include "panel/qt/application.h"
 #include "panel/qt/command_line.h"
+#include "run/standard_descriptors.h"
 
 int main(int argc, char** argv)
 {
+    run::TakeClosedStandardDescriptors();
     CommandLine line = ReadCommandLine(argc, argv, KELVARA_VERSION);
     if (line.exitStatus)
         return *line.exitStatus;

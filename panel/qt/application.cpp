@@ -43,9 +43,22 @@ int& HoldingMessagesBack(int& argc)
     return argc;
 }
 
+// Once the application is built, Qt's messages go where they went before,
+// but one it ends the program on is a line and status 1, not an abort.
+void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtFatalMsg) {
+        passOn(type, context, text);
+        return;
+    }
+    std::fprintf(stderr, "kelvara: %s\n", text.section(QLatin1Char('\n'), 0, 0).toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 void PassOnHeldMessages()
 {
-    qInstallMessageHandler(passOn);
+    qInstallMessageHandler(PassOn);
     for (const HeldMessage& message : held) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
         qt_message_output(message.type, context, message.text);
@@ -72,6 +85,13 @@ bool DestroyedWindowWatch::nativeEventFilter(const QByteArray& eventType, void* 
 
 Application::Application(int& argc, char** argv) : QApplication(HoldingMessagesBack(argc), argv)
 {
+    // A platform with no screen would end at the window's showing, with
+    // what it printed on the way held back until then.
+    if (screens().isEmpty()) {
+        std::fprintf(stderr, "%s\n", NoScreenMessage(platformName()).c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
     PassOnHeldMessages();
     // The desktop's colours, light, dark or high-contrast, reach the board
     // through the platform theme; where there is none the board keeps its

@@ -2,11 +2,18 @@
 // The application object: exceptions shown in a box, the end when the window is destroyed.
 #pragma once
 
+#include <string>
+
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 
 inline constexpr const char* NoDisplayMessage =
     "no display: Kelvara needs a graphical session (X11 or Wayland) and could not connect to one";
+
+inline std::string NoScreenMessage(const QString& platform)
+{
+    return "no screen: the platform '" + platform.toStdString() + "' has no screen to show Kelvara's window on";
+}
 
 // A window of the game's that another X client destroys, leaving the
 // connection open, ends the program, as the X server cutting the connection
@@ -25,7 +32,9 @@ public:
 // While it is being built, Qt's messages are held back. If the platform
 // cannot start (no display to connect to), the program prints
 // NoDisplayMessage alone and ends with status 1, instead of Qt's abort that
-// advises reinstalling; otherwise what was held back is passed on.
+// advises reinstalling; if it starts with no screen, NoScreenMessage alone,
+// and the same status; otherwise what was held back is passed on. Any later
+// message that Qt ends the program on is one line and status 1 as well.
 class Application : public QApplication {
     Q_OBJECT
 
