@@ -57,8 +57,8 @@ async function waitUntil(what, check, done = Boolean) {
 }
 
 // Before its activate handlers run, a worker of this sort waits until a
-// newer one has installed beside it, or else 30 s and then leaves a cache
-// that says so. The registration shows it activating and the newer one
+// newer one has installed beside it, then leaves a cache named 'released',
+// or else 30 s and then leaves one named 'held in vain'. The registration shows it activating and the newer one
 // waiting; until it has caught up it may show this one still waiting.
 const holdActivate = `
 (function () {
@@ -70,7 +70,9 @@ const holdActivate = `
       var held = new Promise(function (resolve) {
         (function check() {
           var r = self.registration;
-          if (r.active && r.active.state === 'activating' && r.waiting && r.waiting.state === 'installed') resolve();
+          if (r.active && r.active.state === 'activating' && r.waiting && r.waiting.state === 'installed') {
+            caches.open('released').then(resolve);
+          }
           else if (Date.now() > until) caches.open('held in vain').then(resolve);
           else setTimeout(check, 50);
         })();
@@ -238,7 +240,7 @@ test('two copies of the game in two folders keep each other\'s stores, and each 
   });
 });
 
-test('an older worker that activates while a newer one installs leaves the newer one\'s store', { timeout: 180000 }, async () => {
+test('an older worker that activates while a newer one installs leaves the newer one\'s store', { timeout: 180000 }, async (t) => {
   await withSite(async ({ site, origin, stop }) => {
     const game = `${origin}/game/`;
     publish(site, 'game', writeVersion(1));
@@ -275,6 +277,9 @@ test('an older worker that activates while a newer one installs leaves the newer
     assert.ok(!Object.values(stores).includes('1'), `version 1's store stayed: ${JSON.stringify(stores)}`);
     assert.ok(!('held in vain' in stores), 'version 3 did not install while version 2 activated');
     await helper.close();
+    // Chromium makes the held worker redundant once the newer one has
+    // installed, before its activate handler runs: no race to see there.
+    if (!('released' in stores)) t.skip('the browser made version 2 redundant before its activation ran');
 
     // Version 3 takes over at a later visit and plays offline from its store.
     const seen = [];
