@@ -18,7 +18,7 @@ int main(int argc, char** argv)
         qtArgv.push_back(word.data());
     int qtArgc = static_cast<int>(qtArgv.size());
     qtArgv.push_back(nullptr);
-    Application application(qtArgc, qtArgv.data());
+    Application application(qtArgc, qtArgv.data(), Application::Screen::Needed);
     Application::setWindowIcon(AppIcon());
     TKRN05f1 form;
     form.show();

@@ -83,11 +83,11 @@ bool DestroyedWindowWatch::nativeEventFilter(const QByteArray& eventType, void* 
     return false;
 }
 
-Application::Application(int& argc, char** argv) : QApplication(HoldingMessagesBack(argc), argv)
+Application::Application(int& argc, char** argv, Screen screen) : QApplication(HoldingMessagesBack(argc), argv)
 {
     // A platform with no screen would end at the window's showing, with
     // what it printed on the way held back until then.
-    if (screens().isEmpty()) {
+    if (screen == Screen::Needed && screens().isEmpty()) {
         std::fprintf(stderr, "%s\n", NoScreenMessage(platformName()).c_str());
         std::fflush(stderr);
         std::_Exit(1);

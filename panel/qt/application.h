@@ -32,14 +32,19 @@ public:
 // While it is being built, Qt's messages are held back. If the platform
 // cannot start (no display to connect to), the program prints
 // NoDisplayMessage alone and ends with status 1, instead of Qt's abort that
-// advises reinstalling; if it starts with no screen, NoScreenMessage alone,
-// and the same status; otherwise what was held back is passed on. Any later
-// message that Qt ends the program on is one line and status 1 as well.
+// advises reinstalling; if it starts with no screen where one is Needed (the
+// game's window will be shown), NoScreenMessage alone, and the same status;
+// otherwise what was held back is passed on. Any later message that Qt ends
+// the program on is one line and status 1 as well.
 class Application : public QApplication {
     Q_OBJECT
 
 public:
-    Application(int& argc, char** argv);
+    // Optional: a window may be built with no screen and never shown, as a
+    // test does.
+    enum class Screen { Optional, Needed };
+
+    Application(int& argc, char** argv, Screen screen = Screen::Optional);
 
     bool notify(QObject* receiver, QEvent* event) override;
 
