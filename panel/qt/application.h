@@ -29,7 +29,8 @@ public:
 // the net for the event functions, such as a key press. It also makes the
 // board's own controls known to a screen reader.
 //
-// While it is being built, Qt's messages are held back. If the platform
+// While it is being built, Qt's messages are held back, and so is what the
+// platform's libraries write to standard error themselves. If the platform
 // cannot start (no display to connect to), the program prints
 // NoDisplayMessage alone and ends with status 1, instead of Qt's abort that
 // advises reinstalling; if it starts with no screen where one is Needed (the
