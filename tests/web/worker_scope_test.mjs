@@ -174,9 +174,9 @@ async function storesOf(tab) {
   return tab.evaluate(async () => {
     const found = {};
     for (const name of await caches.keys()) {
-      const page = (await caches.open(name).then((cache) => cache.keys()))
-        .find((request) => new URL(request.url).pathname.endsWith('/'));
-      const text = page ? await (await caches.match(page, { cacheName: name })).text() : '';
+      const cache = await caches.open(name);
+      const page = (await cache.keys()).find((request) => new URL(request.url).pathname.endsWith('/'));
+      const text = page ? await (await cache.match(page))?.text() ?? '' : '';
       found[name] = new DOMParser().parseFromString(text, 'text/html').querySelector('meta[name=version]')?.content ?? null;
     }
     return found;
@@ -269,9 +269,10 @@ test('an older worker that activates while a newer one installs leaves the newer
     await waitUntil('version 2 activating', registration, (r) => r.held === 'activating');
     publish(site, 'game', writeVersion(3));
     await helper.evaluate(async () => (await navigator.serviceWorker.getRegistration('/game/')).update());
-    // Version 3 then waits, or has taken over already, as no page is open.
+    // Version 3 then waits, or has taken over already, as no page is open;
+    // either way no worker is still activating, deleting stores.
     await waitUntil('version 2 activated with version 3 installed', registration,
-      (r) => !r.installing && (r.waiting === 'installed' || (r.active === 'activated' && !r.activeIsHeld)));
+      (r) => !r.installing && r.active === 'activated' && (r.waiting === 'installed' || !r.activeIsHeld));
     const stores = await storesOf(helper);
     assert.ok(Object.values(stores).includes('3'), `version 3's store went: ${JSON.stringify(stores)}`);
     assert.ok(!Object.values(stores).includes('1'), `version 1's store stayed: ${JSON.stringify(stores)}`);
