@@ -4,9 +4,11 @@
 #include "panel/qt/app_icon.h"
 #include "panel/qt/application.h"
 #include "panel/qt/command_line.h"
+#include "run/standard_descriptors.h"
 
 int main(int argc, char** argv)
 {
+    run::TakeClosedStandardDescriptors();
     CommandLine line = ReadCommandLine(argc, argv, KELVARA_VERSION);
     if (line.exitStatus)
         return *line.exitStatus;
@@ -16,7 +18,7 @@ int main(int argc, char** argv)
         qtArgv.push_back(word.data());
     int qtArgc = static_cast<int>(qtArgv.size());
     qtArgv.push_back(nullptr);
-    Application application(qtArgc, qtArgv.data());
+    Application application(qtArgc, qtArgv.data(), Application::Screen::Needed);
     Application::setWindowIcon(AppIcon());
     TKRN05f1 form;
     form.show();

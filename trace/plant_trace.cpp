@@ -13,6 +13,7 @@
 
 #include "output.h"
 #include "run/quote.h"
+#include "run/standard_descriptors.h"
 #include "script.h"
 #include "trace_panel.h"
 #include "wait.h"
@@ -72,6 +73,7 @@ int Trace(Output& out)
 
 int main(int argc, char** argv)
 {
+    run::TakeClosedStandardDescriptors();
     Output out;
     try {
         if (argc == 2 && std::string_view(argv[1]) == "--help") {

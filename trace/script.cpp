@@ -47,13 +47,30 @@ std::size_t ReadInput(char* buffer, std::size_t size)
     }
 }
 
+void CheckWordCount(const Words& words)
+{
+    const bool newGame = words.word[0] == "new";
+    const int takes = newGame ? 1 : MaxWords;
+    if (words.count <= takes)
+        return;
+    std::string what = newGame ? "'new' takes nothing after it"
+                               : "'ROD P1 P2 [DAYS]' takes at most " + std::to_string(MaxWords) + " words";
+    what += ", and " + run::Quote(words.word[takes]) + " is one more";
+    // Someone who wrote a note after a command meets the rule here.
+    for (int i = 1; i < words.count; ++i) {
+        if (words.word[i].starts_with('#')) {
+            what += "; '#' starts a comment only as a line's first word";
+            break;
+        }
+    }
+    throw BadLine{what};
+}
+
 Command ParseLine(const Words& words)
 {
-    if (words.word[0] == "new") {
-        if (words.count > 1)
-            throw BadLine{"'new' takes nothing after it"};
+    CheckWordCount(words);
+    if (words.word[0] == "new")
         return Command{.newGame = true};
-    }
     if (words.count < 3)
         throw BadLine{ExpectedForms};
     Command command;
@@ -65,7 +82,5 @@ Command ParseLine(const Words& words)
 }
 
 void LineSplitter::TooLong() { throw BadLine{"longer than " + std::to_string(MaxLineBytes) + " bytes"}; }
-
-void LineSplitter::TooManyWords() { throw BadLine{ExpectedForms}; }
 
 }  // namespace trace

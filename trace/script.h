@@ -27,8 +27,9 @@ struct BadLine {
 // The number of bytes read, 0 at the end of the input.
 std::size_t ReadInput(char* buffer, std::size_t size);
 
+// A line's words; one past MaxWords is kept, to be named in the refusal.
 struct Words {
-    std::array<std::string_view, MaxWords> word;
+    std::array<std::string_view, MaxWords + 1> word;
     int count = 0;
 };
 
@@ -44,6 +45,10 @@ struct Command {
 
 // Throws BadLine for words that make no command.
 Command ParseLine(const Words& words);
+
+// Throws BadLine, naming the first extra word, for more words than the
+// line's command takes.
+void CheckWordCount(const Words& words);
 
 // Cuts the input into lines of words as it arrives, holding no more than one
 // line's words; a line over the bounds is refused as soon as it crosses them.
@@ -68,6 +73,10 @@ public:
             if (comment_)
                 continue;
             if (c == ' ' || (c >= '\t' && c <= '\r')) {
+                // A word past the most any command takes is refused once it
+                // is whole, so that the refusal can name it.
+                if (inWord_ && count_ > MaxWords)
+                    CheckWordCount(LineWords());
                 inWord_ = false;
                 continue;
             }
@@ -76,8 +85,6 @@ public:
                     comment_ = true;
                     continue;
                 }
-                if (count_ == MaxWords)
-                    TooManyWords();
                 starts_[count_++] = used_;
                 inWord_ = true;
             }
@@ -95,15 +102,20 @@ public:
     }
 
 private:
-    template <typename OnLine>
-    void EndLine(OnLine& onLine)
+    Words LineWords() const
     {
         Words words;
         words.count = count_;
         for (int i = 0; i < count_; ++i)
             words.word[i] = std::string_view(text_.data() + starts_[i], ends_[i] - starts_[i]);
+        return words;
+    }
+
+    template <typename OnLine>
+    void EndLine(OnLine& onLine)
+    {
         if (count_ > 0)
-            onLine(words);
+            onLine(LineWords());
         ++number_;
         bytes_ = used_ = 0;
         count_ = 0;
@@ -111,11 +123,10 @@ private:
     }
 
     [[noreturn]] static void TooLong();
-    [[noreturn]] static void TooManyWords();
 
     std::vector<char> text_;  // the words' bytes, one after another
-    std::array<std::size_t, MaxWords> starts_{};
-    std::array<std::size_t, MaxWords> ends_{};
+    std::array<std::size_t, MaxWords + 1> starts_{};
+    std::array<std::size_t, MaxWords + 1> ends_{};
     std::size_t used_ = 0;
     std::size_t bytes_ = 0;
     int count_ = 0;

@@ -2,6 +2,8 @@
 // The application object: exceptions shown in a box, the end when the window is destroyed.
 #include "application.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -25,9 +27,48 @@ struct HeldMessage {
 QtMessageHandler passOn = nullptr;
 std::vector<HeldMessage> held;
 
+// What the platform's own libraries write straight to standard error while
+// it starts (libwayland's complaint about XDG_RUNTIME_DIR) goes to a file
+// meanwhile, to be passed on with Qt's messages or dropped with them.
+int errorOutput = -1;
+std::FILE* heldOutput = nullptr;
+
+void HoldErrorOutputBack()
+{
+    heldOutput = std::tmpfile();
+    errorOutput = heldOutput ? dup(STDERR_FILENO) : -1;
+    if (errorOutput == -1 || dup2(fileno(heldOutput), STDERR_FILENO) == -1) {
+        if (errorOutput != -1)
+            close(errorOutput);
+        if (heldOutput)
+            std::fclose(heldOutput);
+        heldOutput = nullptr;
+    }
+}
+
+// Standard error back where it was, with what was held back written to it
+// when `passOnHeld`.
+void RestoreErrorOutput(bool passOnHeld)
+{
+    if (!heldOutput)
+        return;
+    std::fflush(stderr);
+    dup2(errorOutput, STDERR_FILENO);
+    close(errorOutput);
+    std::rewind(heldOutput);
+    std::vector<char> bytes(4096);
+    std::size_t n = 0;
+    while (passOnHeld && (n = std::fread(bytes.data(), 1, bytes.size(), heldOutput)) > 0)
+        std::fwrite(bytes.data(), 1, n, stderr);
+    std::fflush(stderr);
+    std::fclose(heldOutput);
+    heldOutput = nullptr;
+}
+
 void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
+        RestoreErrorOutput(false);
         std::fprintf(stderr, "%s\n", NoDisplayMessage);
         std::fflush(stderr);
         // Qt is half built: leave without running any destructor.
@@ -40,12 +81,27 @@ void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& 
 int& HoldingMessagesBack(int& argc)
 {
     passOn = qInstallMessageHandler(HoldBack);
+    HoldErrorOutputBack();
     return argc;
+}
+
+// Once the application is built, Qt's messages go where they went before,
+// but one it ends the program on is a line and status 1, not an abort.
+void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtFatalMsg) {
+        passOn(type, context, text);
+        return;
+    }
+    std::fprintf(stderr, "kelvara: %s\n", text.section(QLatin1Char('\n'), 0, 0).toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
 void PassOnHeldMessages()
 {
-    qInstallMessageHandler(passOn);
+    RestoreErrorOutput(true);
+    qInstallMessageHandler(PassOn);
     for (const HeldMessage& message : held) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
         qt_message_output(message.type, context, message.text);
@@ -70,8 +126,16 @@ bool DestroyedWindowWatch::nativeEventFilter(const QByteArray& eventType, void* 
     return false;
 }
 
-Application::Application(int& argc, char** argv) : QApplication(HoldingMessagesBack(argc), argv)
+Application::Application(int& argc, char** argv, Screen screen) : QApplication(HoldingMessagesBack(argc), argv)
 {
+    // A platform with no screen would end at the window's showing, with
+    // what it printed on the way held back until then.
+    if (screen == Screen::Needed && screens().isEmpty()) {
+        RestoreErrorOutput(false);
+        std::fprintf(stderr, "%s\n", NoScreenMessage(platformName()).c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
     PassOnHeldMessages();
     // The desktop's colours, light, dark or high-contrast, reach the board
     // through the platform theme; where there is none the board keeps its

@@ -2,11 +2,18 @@
 // The application object: exceptions shown in a box, the end when the window is destroyed.
 #pragma once
 
+#include <string>
+
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 
 inline constexpr const char* NoDisplayMessage =
     "no display: Kelvara needs a graphical session (X11 or Wayland) and could not connect to one";
+
+inline std::string NoScreenMessage(const QString& platform)
+{
+    return "no screen: the platform '" + platform.toStdString() + "' has no screen to show Kelvara's window on";
+}
 
 // A window of the game's that another X client destroys, leaving the
 // connection open, ends the program, as the X server cutting the connection
@@ -22,15 +29,23 @@ public:
 // the net for the event functions, such as a key press. It also makes the
 // board's own controls known to a screen reader.
 //
-// While it is being built, Qt's messages are held back. If the platform
+// While it is being built, Qt's messages are held back, and so is what the
+// platform's libraries write to standard error themselves. If the platform
 // cannot start (no display to connect to), the program prints
 // NoDisplayMessage alone and ends with status 1, instead of Qt's abort that
-// advises reinstalling; otherwise what was held back is passed on.
+// advises reinstalling; if it starts with no screen where one is Needed (the
+// game's window will be shown), NoScreenMessage alone, and the same status;
+// otherwise what was held back is passed on. Any later message that Qt ends
+// the program on is one line and status 1 as well.
 class Application : public QApplication {
     Q_OBJECT
 
 public:
-    Application(int& argc, char** argv);
+    // Optional: a window may be built with no screen and never shown, as a
+    // test does.
+    enum class Screen { Optional, Needed };
+
+    Application(int& argc, char** argv, Screen screen = Screen::Optional);
 
     bool notify(QObject* receiver, QEvent* event) override;
 

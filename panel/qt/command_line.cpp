@@ -92,8 +92,14 @@ int Answer(const QString& text)
     return 1;
 }
 
+// The arguments are read one byte a character (Latin-1), so that each word
+// goes back to its own bytes, however they are encoded: a refusal quotes
+// what the user typed and Qt is given it unchanged.
+QString Word(const char* bytes) { return QString::fromLatin1(bytes); }
+std::string Bytes(const QString& word) { return word.toLatin1().toStdString(); }
+
 // The user's word, cut short and with no byte a terminal would act on.
-QString Quoted(const QString& word) { return QString::fromStdString(run::Quote(word.toLocal8Bit().toStdString())); }
+QString Quoted(const QString& word) { return QString::fromStdString(run::Quote(Bytes(word))); }
 
 int Refuse(const QString& what)
 {
@@ -113,12 +119,13 @@ int Refuse(const QString& what)
 std::optional<int> RefuseUnknownPlatform(const QCommandLineParser& parser)
 {
     const QString platform = QString::fromLatin1("platform");
-    const QString asked = parser.isSet(platform) ? parser.value(platform) : qEnvironmentVariable("QT_QPA_PLATFORM");
+    const QString asked = parser.isSet(platform) ? parser.value(platform) : Word(qgetenv("QT_QPA_PLATFORM"));
     if (asked.isEmpty())
         return std::nullopt;
     const QString folderOption = QString::fromLatin1("platformpluginpath");
-    const QStringList names = PlatformNames(
-        parser.isSet(folderOption) ? parser.value(folderOption) : qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"));
+    const QStringList names =
+        PlatformNames(parser.isSet(folderOption) ? QString::fromLocal8Bit(Bytes(parser.value(folderOption)))
+                                                 : qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"));
     QStringList tried;
     for (const QString& choice : asked.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString name = choice.section(QLatin1Char(':'), 0, 0);
@@ -136,18 +143,18 @@ std::optional<int> RefuseUnknownPlatform(const QCommandLineParser& parser)
 // Qt takes a value as the next argument, but its debugger's only after "=".
 std::vector<std::string> QtArguments(const QCommandLineParser& parser, const QString& program)
 {
-    std::vector<std::string> words{program.toLocal8Bit().toStdString()};
+    std::vector<std::string> words{Bytes(program)};
     const QList<QCommandLineOption> options = QtOptions();
     QHash<QString, qsizetype> seen;
     for (const QString& name : parser.optionNames()) {
         const auto option = std::find_if(options.begin(), options.end(),
                                          [&](const QCommandLineOption& o) { return o.names().first() == name; });
-        const std::string flag = "-" + name.toLocal8Bit().toStdString();
+        const std::string flag = "-" + Bytes(name);
         if (option->valueName().isEmpty()) {
             words.push_back(flag);
             continue;
         }
-        const std::string value = parser.values(name).at(seen[name]++).toLocal8Bit().toStdString();
+        const std::string value = Bytes(parser.values(name).at(seen[name]++));
         if (name == QLatin1String("qmljsdebugger")) {
             words.push_back(flag + "=" + value);
         } else {
@@ -164,7 +171,7 @@ CommandLine ReadCommandLine(int argc, char** argv, const char* version)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        arguments.append(Word(argv[i]));
     // A program may be started without even its own name.
     if (arguments.isEmpty())
         arguments.append(QString::fromLatin1(ProgramName));

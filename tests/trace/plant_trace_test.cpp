@@ -138,7 +138,9 @@ TEST_P(PlantTraceBadInputTest, StopsWithAOneLineErrorAndStatus2AfterTheEarlierDa
 INSTANTIATE_TEST_SUITE_P(
     Lines, PlantTraceBadInputTest,
     ::testing::Values(BadCase{"TooFewWords", "10 50", "ROD P1 P2"},
-                      BadCase{"TooManyWords", "10 50 50 1 1", "ROD P1 P2"},
+                      BadCase{"TooManyWords", "10 50 50 1 1", "takes at most 4 words, and '1' is one more"},
+                      BadCase{"NoteAfterACommand", "10 50 50 # note",
+                              "'note' is one more; '#' starts a comment only as a line's first word"},
                       BadCase{"RodsOver100", "101 50 50", "'101'"},
                       BadCase{"PumpOver100", "10 50 1000", "'1000'"},
                       BadCase{"DaysOverTheMost", "10 50 50 100000001", "'100000001'"},
@@ -149,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"PlusSign", "+10 50 50", "'+10'"},
                       BadCase{"Decimal", "10.5 50 50", "'10.5'"},
                       BadCase{"NotANumber", "ten 50 50", "'ten'"},
-                      BadCase{"NewWithMore", "new game", "new"},
+                      BadCase{"NewWithMore", "new game", "'new' takes nothing after it, and 'game' is one more"},
                       BadCase{"OtherCommand", "quit", "ROD P1 P2"},
                       BadCase{"TerminalEscape", "10 \x1b]0;owned\x07\x1b[2J 50", "'\\x1b]0;owned\\x07\\x1b[2J'"},
                       BadCase{"Nul", std::string("10 50 5\0", 8), "'5\\x00'"},
@@ -202,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LongLineCase{"OneWord", "", "1", "longer than 4096 bytes"},
                       LongLineCase{"Comment", "#", "c", "longer than 4096 bytes"},
                       LongLineCase{"Blanks", "", " ", "longer than 4096 bytes"},
-                      LongLineCase{"ManyWords", "", "1 ", "expected 'ROD P1 P2 [DAYS]' or 'new'"}),
+                      LongLineCase{"ManyWords", "", "1 ", "takes at most 4 words, and '1' is one more"}),
     [](const auto& info) { return info.param.name; });
 
 struct LiveCase {

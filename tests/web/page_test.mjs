@@ -571,10 +571,11 @@ test('served over http, the page is kept for play without a network, Play again 
     await page.waitForFunction(async () => Boolean((await navigator.serviceWorker.getRegistration())?.active),
       { timeout: 20000, polling: 100 });
     assert.ok(await page.$('link[rel=manifest]'), 'no manifest');
-    // The store is named by the build's version, which the worker carries.
+    // The store is named by its folder, its place among the folder's stores
+    // and the build's version, which the worker carries.
     const [store] = await page.evaluate(() => caches.keys());
-    assert.ok(fs.readFileSync(path.join(webFolder, 'sw.js'), 'utf8').includes(`'${store}'`), `the store ${store}`);
-    assert.match(store, /^kelvara-[0-9a-f]{16}$/);
+    const version = fs.readFileSync(path.join(webFolder, 'sw.js'), 'utf8').match(/var version = '([0-9a-f]{16})'/)[1];
+    assert.equal(store, `kelvara / 1 ${version}`);
   } finally {
     page.off('response', watchResponses);
     offline.closeAllConnections();

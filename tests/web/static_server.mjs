@@ -16,7 +16,8 @@ export async function serve(folder) {
       response.writeHead(400).end();
       return;
     }
-    const file = path.join(folder, name === '/' ? 'index.html' : name);
+    // A folder's address serves its index.html, as a host does.
+    const file = path.join(folder, name.endsWith('/') ? `${name}index.html` : name);
     const inside = path.relative(folder, file);
     if (inside === '..' || inside.startsWith(`..${path.sep}`) || path.isAbsolute(inside) ||
         !fs.existsSync(file) || !fs.statSync(file).isFile()) {

@@ -47,7 +47,8 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const Day = 24 * 3600 * 1000;
 
 // Version N of the page: the build's, told apart by a line in its head, with
-// its own worker written by the build's script. Returns the worker's store.
+// its own worker written by the build's script. Returns the store it makes
+// at the site's root, as cachesOf names it.
 function writeVersion(n) {
   const folder = path.join(root, `version-${n}`);
   fs.mkdirSync(folder);
@@ -62,7 +63,7 @@ function writeVersion(n) {
     .map((pair) => pair.replace('=', `=${folder}/`));
   execFileSync(process.env.CMAKE ?? 'cmake', [`-DTEMPLATE=${sources}service_worker.js`, `-DKEPT=${kept.join(';')}`,
     `-DOUTPUT=${folder}/sw.js`, '-P', `${sources}service_worker.cmake`]);
-  return fs.readFileSync(path.join(folder, 'sw.js'), 'utf8').match(/var store = '(kelvara-[0-9a-f]{16})'/)[1];
+  return `kelvara / ${fs.readFileSync(path.join(folder, 'sw.js'), 'utf8').match(/var version = '([0-9a-f]{16})'/)[1]}`;
 }
 
 // Puts files of a version on the site, dated `age` ago.
@@ -75,14 +76,15 @@ function publish(site, n, age, names = fs.readdirSync(path.join(root, `version-$
 }
 
 // What the site's caches hold: each cache's addresses, and of the page
-// there, its version.
+// there, its version. A store of the game's is named without its place
+// among the folder's stores.
 async function cachesOf(tab) {
   return tab.evaluate(async () => {
     const found = {};
     for (const name of await caches.keys()) {
       const cache = await caches.open(name);
       const page = await cache.match('./');
-      found[name] = {
+      found[name.replace(/^(kelvara \S+) [0-9]+ /, '$1 ')] = {
         addresses: (await cache.keys()).map((r) => new URL(r.url).pathname).sort(),
         page: page ? new DOMParser().parseFromString(await page.text(), 'text/html').querySelector('meta[name=version]').content : null,
       };

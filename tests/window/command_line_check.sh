@@ -69,6 +69,15 @@ escaped='a\\\x1b[2Jb'
 row 2 "" "kelvara: Unknown option '$escaped'. $hint" $'--a\\\e[2Jb'
 row 2 "" "kelvara: Unexpected argument 'caf\xc3\xa9\x07'. $hint" $'caf\xc3\xa9\a'
 
+# Bytes that are not UTF-8 are quoted as given, not as what they decode to.
+row 2 "" "kelvara: Unexpected argument '\\xff\\xfe'. $hint" $'\xff\xfe'
+row 2 "" "kelvara: Unknown option '\\xe9t\\xe9'. $hint" $'--\xe9t\xe9'
+row 1 "" "kelvara: there is no platform '\\xff'; the platforms here are $(env -i "$game" -platform bogus 2>&1 | sed 's/.*the platforms here are //')" \
+    -platform $'\xff'
+# A platform with no screen, here a framebuffer that is not there, is one line.
+row 1 "" "no screen: the platform 'linuxfb' has no screen to show Kelvara's window on" \
+    -platform linuxfb:fb=/dev/kelvara-no-framebuffer
+
 # A reply that cannot be written ends with status 1 and the reason.
 # write_fails REDIRECTION REASON ARGUMENT...
 write_fails() {
@@ -90,6 +99,54 @@ for option in --help --help-all --version; do
     write_fails full "No space left on device" "$option"
     write_fails closed "Bad file descriptor" "$option"
 done
+
+# A closed standard descriptor is taken by /dev/null before anything else,
+# so nothing the program opens later gets its number: Qt's warnings would
+# go into whatever that is, the X connection among them.
+# descriptor_taken FD PROGRAM ARGUMENT...: the program, started with FD
+# closed and fed a line of plant-trace's, must hold /dev/null on FD once it
+# has answered the line (plant-trace) or waits for events (the game, in
+# poll, which the loader that opens the libraries never calls).
+descriptor_taken() {
+    local fd=$1
+    shift
+    local work pid seen=""
+    work=$(mktemp -d)
+    mkfifo "$work/in"
+    # The input stays open until the program is stopped; env runs it in
+    # its own process, whose descriptors /proc shows.
+    eval "env -i \"\$@\" <\"\$work/in\" >\"\$work/out\" 2>\"\$work/err\" $fd>&- &"
+    pid=$!
+    exec {feed}>"$work/in"
+    echo "10 50 50" >&"$feed"
+    for _ in $(seq 100); do
+        if [ -s "$work/out" ] || grep -qE '^(7|271) ' "/proc/$pid/syscall" 2>/dev/null || ! kill -0 "$pid" 2>/dev/null; then
+            seen=$(readlink "/proc/$pid/fd/$fd")
+            break
+        fi
+        sleep 0.1
+    done
+    [ "$seen" = /dev/null ] || fail "$* with descriptor $fd closed: it holds '${seen:-nothing}' there, not /dev/null"
+    exec {feed}>&-
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    rm -rf "$work"
+}
+for fd in 0 1 2; do
+    descriptor_taken "$fd" "$game" -platform offscreen
+done
+descriptor_taken 2 "$trace"
+# plant-trace, with nowhere to read or write, says so; the game given a
+# closed input or output still answers, and with no display says that.
+[ "$(env -i "$trace" <&- 2>&1)" = "plant-trace: cannot read standard input: Bad file descriptor" ] ||
+    fail "plant-trace with standard input closed does not say it cannot read it"
+[ "$(echo "10 50 50" | env -i "$trace" 2>&1 >&-)" = "plant-trace: cannot write standard output: Bad file descriptor" ] ||
+    fail "plant-trace with standard output closed does not say it cannot write it"
+[ "$(env -i "$game" --version <&-)" = "kelvara $version" ] || fail "kelvara --version with standard input closed"
+[ "$(env -i "$game" 2>&1 >&-)" = "$no_display" ] || fail "kelvara with standard output closed does not say there is no display"
+env -i "$game" 2>&-
+seen=$?
+[ "$seen" -eq 1 ] || fail "kelvara with standard error closed and no display: status $seen, not 1"
 
 # A platform that is not here is named, on the command line or in the
 # environment, with the ones that are; so is a list of them with none here.
