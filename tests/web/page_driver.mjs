@@ -7,6 +7,9 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { WaitLimit } from './limits.mjs';
+
+export { WaitLimit };
 
 export const axeSource = fs.readFileSync(new URL('../../node_modules/axe-core/axe.min.js', import.meta.url), 'utf8');
 
@@ -59,9 +62,6 @@ export async function watch(on) {
   await on.evaluateOnNewDocument(watchPage);
   on.on('pageerror', (error) => pageErrors.push(error.message));
 }
-
-// How long any one wait may take. A state that takes longer is not coming.
-export const WaitLimit = 20000;
 
 export const gameUrl = (webFolder) => pathToFileURL(path.join(webFolder, 'index.html')).href;
 
