@@ -60,7 +60,7 @@ def wait_for(what, predicate, seconds=10):
         pump(0.02)
         if predicate():
             return
-    raise Failure('timed out waiting for ' + what)
+    raise Failure('timed out after %g s waiting for %s; the last events heard: %s' % (seconds, what, heard[-5:]))
 
 
 def index_of(kind, name, start=0, detail1=None):

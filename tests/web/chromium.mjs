@@ -3,6 +3,7 @@
 // with a fresh profile of its own that goes when it closes. No browser is
 // ever downloaded: CHROMIUM names another binary if need be.
 import puppeteer from 'puppeteer-core';
+import { Limits } from './limits.mjs';
 
 export const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
 
@@ -13,5 +14,5 @@ export function launch() {
   ];
   // Chromium's sandbox refuses to start as root; anyone else keeps it.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
-  return puppeteer.launch({ executablePath: chromiumPath, headless: true, args });
+  return puppeteer.launch({ executablePath: chromiumPath, headless: true, args, ...Limits });
 }

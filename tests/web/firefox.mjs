@@ -3,6 +3,7 @@
 // fresh profile of its own that goes when it closes. No browser is ever
 // downloaded: FIREFOX names another binary if need be.
 import puppeteer from 'puppeteer-core';
+import { Limits } from './limits.mjs';
 
 export const firefoxPath = process.env.FIREFOX || '/usr/bin/firefox-esr';
 
@@ -13,5 +14,5 @@ export function launch({ touch = false, prefs = {} } = {}) {
   const extraPrefsFirefox = touch
     ? { 'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabilities': 1, 'dom.w3c_touch_events.enabled': 1, ...prefs }
     : { ...prefs };
-  return puppeteer.launch({ browser: 'firefox', executablePath: firefoxPath, headless: true, extraPrefsFirefox });
+  return puppeteer.launch({ browser: 'firefox', executablePath: firefoxPath, headless: true, extraPrefsFirefox, ...Limits });
 }

@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: MIT
 // Drives the page in a headless browser as a player would and reads the
-// board back: the browser and its page, keys and bars, waits, and what a
-// screen reader hears.
+// board back: the browser and a fresh page for each test, keys and bars,
+// the test's hold on the days, bounded waits that say what they saw, and
+// what a screen reader hears.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { WaitLimit } from './limits.mjs';
+
+export { WaitLimit };
 
 export const axeSource = fs.readFileSync(new URL('../../node_modules/axe-core/axe.min.js', import.meta.url), 'utf8');
 
@@ -12,7 +18,10 @@ export let page;
 export const pageErrors = [];
 
 // The page, watched: which intervals run, at what period, and what the live
-// region says, each line as a screen reader hears it when it is added.
+// region says, each line as a screen reader hears it when it is added; and
+// the test's hold on the intervals' ticks: while `window.dayHold` is a
+// number, only that many more get through, as when a busy browser's timers
+// fire late; null lets every tick through.
 function watchPage() {
   window.shown = (id) => [...document.getElementById(id).childNodes].filter((n) => n.nodeType === Node.TEXT_NODE)
     .map((n) => n.nodeValue).join('');
@@ -25,8 +34,16 @@ function watchPage() {
   const running = new Map();
   const setInterval = window.setInterval;
   const clearInterval = window.clearInterval;
+  window.dayHold = null;
   window.setInterval = (fn, ms, ...rest) => {
-    const id = setInterval(fn, ms, ...rest);
+    const id = setInterval((...args) => {
+      if (window.dayHold === null) return fn(...args);
+      if (window.dayHold > 0) {
+        --window.dayHold;
+        return fn(...args);
+      }
+      return undefined;
+    }, ms, ...rest);
     running.set(id, ms);
     return id;
   };
@@ -37,28 +54,77 @@ function watchPage() {
   window.runningIntervals = () => [...running.values()];
 }
 
-// A page of the game, watched, its errors gathered in pageErrors.
+// A page of the game, watched, its errors gathered in pageErrors. Every wait
+// of the driver's own is bounded by WaitLimit, not by its default.
 export async function watch(on) {
+  on.setDefaultTimeout(WaitLimit);
+  on.setDefaultNavigationTimeout(WaitLimit);
   await on.evaluateOnNewDocument(watchPage);
   on.on('pageerror', (error) => pageErrors.push(error.message));
 }
 
-// Starts the browser with one page of the window's size.
-export async function openPage(browserType) {
+export const gameUrl = (webFolder) => pathToFileURL(path.join(webFolder, 'index.html')).href;
+
+// Starts the browser, without a page yet: each test opens its own.
+export async function openBrowser(browserType) {
   browser = await browserType.launch();
+}
+
+// A new page of the window's size, the last one closed, so that nothing a
+// failed test left running reaches the next.
+export async function freshPage({ width = 700, height = 560 } = {}) {
+  await page?.close().catch(() => {});
   page = await browser.newPage();
-  await page.setViewport({ width: 700, height: 560 });
+  await page.setViewport({ width, height });
   await watch(page);
+  return page;
+}
+
+// A fresh page of the game, opened from disk, behind the About text on day 1.
+export async function openGame(webFolder, size) {
+  await freshPage(size);
+  await page.goto(gameUrl(webFolder));
+  await waitFor('the About text on day 1', () => !document.getElementById('memAbout').hidden && window.shown('Day') === '1');
+}
+
+// A new game on day 1, paused: the About text's OK, Pause, then New, so that
+// no day of the new game has run.
+export async function newPausedGame(webFolder) {
+  await openGame(webFolder);
+  await page.keyboard.press('Enter');
+  await alt('p');
+  await waitFor('the days paused', () => window.runningIntervals().length === 0);
+  await alt('n');
+  await waitFor('day 1 of a new game', () => window.shown('Day') === '1');
 }
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 // What a control shows: its own text, without a readout's unseen name.
 export const text = (id) => page.evaluate((i) => window.shown(i), id);
 export const day = () => text('Day').then(Number);
-export const visible = (id) => page.$eval(`#${id}`, (e) => e.checkVisibility());
+export const visible = (id) => page.evaluate((i) => document.getElementById(i).checkVisibility(), id);
 export const intervals = () => page.evaluate(() => window.runningIntervals());
 export const focused = () => page.evaluate(() => document.activeElement.id);
 export const announcements = () => page.evaluate(() => window.announcements);
+
+// What the game shows, for a failure to say what it saw: the day, the boxes
+// up, the bars, the focus, the timers and the test's hold on them.
+export async function gameState(on = page) {
+  try {
+    return await on.evaluate(() => {
+      const shown = (id) => document.getElementById(id)?.checkVisibility();
+      const boxes = [shown('memAbout') && 'About', shown('memDied') && 'wreck notice',
+        document.getElementById('MessageBox')?.open && `message "${document.getElementById('MessageText').textContent}"`,
+        shown('Ended') && 'game ended'].filter(Boolean);
+      const bars = ['Pump1', 'Rods', 'Pump2'].map((id) => `${id} ${document.getElementById(id)?.getAttribute('aria-valuenow')}`);
+      return `day ${window.shown?.('Day')}, boxes up: ${boxes.join(', ') || 'none'}, bars ${bars.join(' ')}, `
+        + `focus on ${document.activeElement?.id || document.activeElement?.tagName}, `
+        + `intervals [${window.runningIntervals?.()}], ticks let through: ${window.dayHold ?? 'all'}`;
+    });
+  } catch (error) {
+    return `no state to be read (${error.message})`;
+  }
+}
 
 export async function alt(letter) {
   await page.keyboard.down('Alt');
@@ -66,28 +132,63 @@ export async function alt(letter) {
   await page.keyboard.up('Alt');
 }
 
-export async function waitFor(fn, ...args) {
-  await page.waitForFunction(fn, { timeout: 20000, polling: 'mutation' }, ...args);
+// Waits on a page for fn to hold, for at most WaitLimit; a timeout says
+// what it waited for and what the page showed then.
+export async function waitOn(on, what, fn, ...args) {
+  try {
+    await on.waitForFunction(fn, { timeout: WaitLimit, polling: 'mutation' }, ...args);
+  } catch (error) {
+    throw new Error(`waited ${WaitLimit / 1000} s for ${what}; saw ${await gameState(on)} (${error.message})`);
+  }
 }
-export const waitForDay = (atLeast) => waitFor((n) => Number(window.shown('Day')) >= n, atLeast);
+export const waitFor = (what, fn, ...args) => waitOn(page, what, fn, ...args);
+export const waitForDay = (atLeast) => waitFor(`day ${atLeast}`, (n) => Number(window.shown('Day')) >= n, atLeast);
+
+// The test's hold on the game's days: held, no tick of the game's timer
+// runs a day, whatever its interval, until let go; `ticks` lets that many
+// through first. A test sets what it needs while the days are held, so that
+// it never races them.
+export const holdDays = (ticks = 0, on = page) => on.evaluate((n) => { window.dayHold = n; }, ticks);
+export const letDaysGo = (on = page) => on.evaluate(() => { window.dayHold = null; });
+
+// Single Step `days` times, each one day, with Alt held throughout.
+export async function step(days = 1) {
+  let now = await day();
+  await page.keyboard.down('Alt');
+  try {
+    for (let i = 0; i < days; ++i) {
+      await page.keyboard.press('s');
+      await waitFor(`day ${now + 1} after Single Step`, (n) => Number(window.shown('Day')) === n, ++now);
+    }
+  } finally {
+    await page.keyboard.up('Alt');
+  }
+}
 
 // The day stays where it is for a while.
 export async function assertNoDayPasses(ms = 1200) {
   const before = await day();
   await sleep(ms);
-  assert.equal(await day(), before, 'a day passed');
+  const after = await day();
+  if (after !== before) assert.fail(`a day passed: day ${before} became ${after}; saw ${await gameState()}`);
 }
 
 // Sets a scroll bar from the keyboard: Tab-focus is not needed, a click on
 // the bar would move it, so the focus is given as a screen reader would.
-export async function setBar(id, setting) {
-  await page.focus(`#${id}`);
-  for (;;) {
-    const now = Number(await page.$eval(`#${id}`, (e) => e.getAttribute('aria-valuenow')));
-    if (now === setting) return;
-    const gap = setting - now;
-    await page.keyboard.press(Math.abs(gap) >= 5 ? (gap > 0 ? 'PageUp' : 'PageDown') : (gap > 0 ? 'ArrowUp' : 'ArrowDown'));
+// The keys are worked out from where the bar stands, in at most a few rounds:
+// a bar that does not move, such as one behind a box, fails at once.
+export async function setBar(id, setting, on = page) {
+  const position = () => on.evaluate((i) => Number(document.getElementById(i).getAttribute('aria-valuenow')), id);
+  await on.focus(`#${id}`);
+  for (let round = 0; round < 3; ++round) {
+    const gap = setting - await position();
+    if (gap === 0) return;
+    const pages = Math.trunc(Math.abs(gap) / 5);
+    const keys = [...Array(pages).fill(gap > 0 ? 'PageUp' : 'PageDown'),
+      ...Array(Math.abs(gap) - 5 * pages).fill(gap > 0 ? 'ArrowUp' : 'ArrowDown')];
+    for (const key of keys) await on.keyboard.press(key);
   }
+  assert.fail(`${id} did not reach ${setting}; saw ${await gameState(on)}`);
 }
 
 export async function audit(state, on = page) {
@@ -141,6 +242,6 @@ export function assertPlace(rects, id, [left, top, width, height]) {
 }
 
 export async function messageBox() {
-  await waitFor(() => document.getElementById('MessageBox').open);
-  return page.$eval('#MessageText', (e) => e.textContent);
+  await waitFor('a message box', () => document.getElementById('MessageBox').open);
+  return page.evaluate(() => document.getElementById('MessageText').textContent);
 }

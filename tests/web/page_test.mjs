@@ -1,28 +1,47 @@
 // SPDX-License-Identifier: MIT
 // The page in a headless browser, Chromium or Firefox ESR, played as a player
 // would: keys, clicks, taps and drags only, with the board read back from
-// the page.
+// the page. The tests fall into subjects, each run on its own, so that
+// ctest runs them side by side:
 //
-//   node tests/web/page_test.mjs chromium|firefox WEB_FOLDER OUTPUT_FOLDER
+//   node tests/web/page_test.mjs play|boxes|touch|colours chromium|firefox WEB_FOLDER OUTPUT_FOLDER
 //
-// Screenshots go to OUTPUT_FOLDER. A browser that is not installed skips the
-// suite with exit status 77.
+// play: start-up, the days, the commands, the bars, the board's places, Quit,
+// the page served over http; boxes: the shut-down and milestone messages,
+// warnings, wrecks, a box opening on a held bar; touch: a whole game on
+// touch screens; colours: the texts in every colour scheme, and the titles.
+// Each test opens its own page and sets up the state it needs. Screenshots
+// go to OUTPUT_FOLDER. A browser that is not installed skips the suite with
+// exit status 77.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
-import { pathToFileURL } from 'node:url';
 import { browserNamed } from './browsers.mjs';
 import { serve } from './static_server.mjs';
 import {
-  browser, page, pageErrors, watch, openPage, sleep, text, day, visible, intervals, focused, announcements, alt,
-  waitFor, waitForDay, assertNoDayPasses, setBar, audit, heard, boardRects, assertPlace, messageBox, axeSource,
+  browser, page, pageErrors, watch, openBrowser, freshPage, openGame, newPausedGame, gameUrl, gameState, sleep, text,
+  day, visible, intervals, focused, announcements, alt, waitOn, waitFor, waitForDay, WaitLimit, holdDays, letDaysGo,
+  step, assertNoDayPasses, setBar, audit, heard, boardRects, assertPlace, messageBox, axeSource,
 } from './page_driver.mjs';
 
-const browserType = browserNamed(process.argv[2]);
-const [webFolder, outputFolder] = process.argv.slice(3).map((p) => path.resolve(p));
+const Subjects = ['play', 'boxes', 'touch', 'colours'];
+const chosen = process.argv[2];
+if (!Subjects.includes(chosen)) {
+  console.error(`page_test: no subject called ${chosen}: ${Subjects.join(', ')}`);
+  process.exit(2);
+}
+// A test of one subject, declared only when that subject runs.
+const testOf = (name) => (title, options, fn) => { if (name === chosen) test(title, options, fn); };
+const playTest = testOf('play');
+const boxesTest = testOf('boxes');
+const touchTest = testOf('touch');
+const coloursTest = testOf('colours');
+
+const browserType = browserNamed(process.argv[3]);
+const [webFolder, outputFolder] = process.argv.slice(4).map((p) => path.resolve(p));
 if (browserType.missing) {
   console.log(`skipped: ${browserType.missing}`);
   process.exit(77);
@@ -56,16 +75,13 @@ const WreckPlace = [24, 272, 473, 129];
 const Readouts = ['Day', 'TtureA', 'TtureB1', 'TTureB2', 'TtureC', 'TtureD', 'PwrNow', 'AvgPwr', 'ResL1', 'ResL2'];
 const Temperatures = ['TtureA', 'TtureB1', 'TTureB2', 'TtureC', 'TtureD'];
 
-let server;
-
-before(() => openPage(browserType));
+before(() => openBrowser(browserType));
 
 after(async () => {
   try {
     assert.deepEqual(pageErrors, [], 'errors in the page');
   } finally {
     await browser?.close();
-    server?.close();
   }
 });
 
@@ -84,8 +100,9 @@ const ReadoutNames = {
   P1V: 'Pump 1 speed', P2V: 'Pump 2 speed',
 };
 
-test('opens from disk behind the About text, and no day passes until OK', { timeout: 60000 }, async () => {
-  await page.goto(pathToFileURL(path.join(webFolder, 'index.html')).href);
+playTest('opens from disk behind the About text, and no day passes until OK', { timeout: 60000 }, async () => {
+  await freshPage();
+  await page.goto(gameUrl(webFolder));
   assert.equal(await page.title(), Caption);
   assert.equal(await text('Panel5'), 'Kelvara, ver 29 Dec 08');
   assert.ok(await visible('memAbout'));
@@ -122,7 +139,8 @@ test('opens from disk behind the About text, and no day passes until OK', { time
   await audit('at start-up');
 });
 
-test('Enter starts the days, one every 800 ms', { timeout: 60000 }, async () => {
+playTest('Enter starts the days, one every 800 ms', { timeout: 60000 }, async () => {
+  await openGame(webFolder);
   await page.keyboard.press('Enter');
   assert.ok(!(await visible('memAbout')));
   assert.ok(!(await visible('BitBtn1')));
@@ -135,10 +153,13 @@ test('Enter starts the days, one every 800 ms', { timeout: 60000 }, async () => 
   await alt('p');
   const shown = await Promise.all(names.map(text));
   assert.deepEqual(await heard(names), Object.fromEntries(names.map((id, i) => [id, `${ReadoutNames[id]} ${shown[i]}`])));
-  await page.click('#Resume');
 });
 
-test('every control at its place', { timeout: 60000 }, async () => {
+playTest('every control at its place', { timeout: 60000 }, async () => {
+  // Playing, the readouts written by the days.
+  await openGame(webFolder);
+  await page.keyboard.press('Enter');
+  await waitForDay(2);
   const rects = await boardRects();
   for (const [id, place] of Object.entries(Places)) {
     if (!['BitBtn1', 'BitBtnDied', 'TxtWrnC'].includes(id)) assertPlace(rects, id, place);
@@ -161,7 +182,9 @@ test('every control at its place', { timeout: 60000 }, async () => {
   assert.equal(await page.$eval('#Board', (e) => getComputedStyle(e.parentElement).backgroundColor), 'rgb(240, 240, 240)');
 });
 
-test('the window is centred in the page, kept inside it, and scaled down whole to fit it', { timeout: 60000 }, async () => {
+playTest('the window is centred in the page, kept inside it, and scaled down whole to fit it', { timeout: 60000 }, async () => {
+  await openGame(webFolder);
+  await page.keyboard.press('Enter');
   // [page width, height, window left, top, width, height]: at its own size
   // centred by the board, moved in where it would cross the right or bottom
   // edge; in a page smaller than itself scaled to fit the narrower way, the
@@ -169,32 +192,31 @@ test('the window is centred in the page, kept inside it, and scaled down whole t
   const cases = [[700, 560, 97, 71, 509, 442], [701, 561, 97.5, 71.5, 509, 442], [1280, 800, 387, 191, 509, 442],
     [511, 450, 2, 8, 509, 442], [509, 442, 0, 0, 509, 442],
     [400, 300, 28.29, 0.01, 345.46, 299.99], [320, 568, 0.04, 152.62, 319.96, 277.84]];
-  try {
-    for (const [width, height, ...expected] of cases) {
-      await page.setViewport({ width, height });
-      // The page fits the window again as it draws its next frame.
-      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
-      const [place, scroll] = await page.evaluate(() => {
-        const r = document.getElementById('KRN05f1').getBoundingClientRect();
-        const root = document.documentElement;
-        return [[r.left, r.top, r.width, r.height], [root.scrollWidth, root.scrollHeight]];
-      });
-      const near = place.every((v, i) => Math.abs(v - expected[i]) < 0.05);
-      assert.ok(near, `the window in a ${width} x ${height} page at ${place}, not ${expected}`);
-      assert.deepEqual(scroll, [width, height], `a ${width} x ${height} page scrolls`);
-    }
-  } finally {
-    await page.setViewport({ width: 700, height: 560 });
+  for (const [width, height, ...expected] of cases) {
+    await page.setViewport({ width, height });
+    // The page fits the window again as it draws its next frame.
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    const [place, scroll] = await page.evaluate(() => {
+      const r = document.getElementById('KRN05f1').getBoundingClientRect();
+      const root = document.documentElement;
+      return [[r.left, r.top, r.width, r.height], [root.scrollWidth, root.scrollHeight]];
+    });
+    const near = place.every((v, i) => Math.abs(v - expected[i]) < 0.05);
+    assert.ok(near, `the window in a ${width} x ${height} page at ${place}, not ${expected}`);
+    assert.deepEqual(scroll, [width, height], `a ${width} x ${height} page scrolls`);
   }
 });
 
-test('Pause stops the days and leaves no timer running; Single Step runs exactly one day a command', { timeout: 60000 }, async () => {
+playTest('Pause stops the days and leaves no timer running; Single Step runs exactly one day a command', { timeout: 60000 }, async () => {
+  await openGame(webFolder);
+  await page.keyboard.press('Enter');
+  await waitForDay(2);
   // On the menu bar the underlined letter alone chooses, and the keyboard
   // goes back where it was.
   assert.equal(await focused(), 'Pump1');
   await page.keyboard.press('F10');
   await page.keyboard.press('p');
-  await sleep(50);
+  await waitFor('the days paused by F10, P', () => window.runningIntervals().length === 0);
   const paused = await day();
   assert.deepEqual(await intervals(), []);
   await assertNoDayPasses();
@@ -235,8 +257,9 @@ test('Pause stops the days and leaves no timer running; Single Step runs exactly
   }
 });
 
-test('the scroll bars: keys, arrow buttons, track, thumb and wheel', { timeout: 60000 }, async () => {
+playTest('the scroll bars: keys, arrow buttons, track, thumb and wheel', { timeout: 60000 }, async () => {
   // Paused, so that no day runs with a pump on.
+  await newPausedGame(webFolder);
   await page.focus('#Pump1');
   const p1 = () => text('P1V').then(Number);
   // Right and Left as on the desktop's bar: like Up and Down.
@@ -278,9 +301,9 @@ test('the scroll bars: keys, arrow buttons, track, thumb and wheel', { timeout: 
   assert.equal(await p1(), 43, 'a click in the track below the thumb');
   await page.mouse.move(bar.x, bar.top + 60);
   await page.mouse.wheel({ deltaY: -100 });
-  await page.waitForFunction(() => window.shown('P1V') === '46');
+  await waitFor('pump 1 at 46 after a notch up', () => window.shown('P1V') === '46');
   await page.mouse.wheel({ deltaY: 200 });
-  await page.waitForFunction(() => window.shown('P1V') === '40');
+  await waitFor('pump 1 at 40 after two notches down', () => window.shown('P1V') === '40');
   assert.equal(await focused(), 'Pump1');
 
   // Yellow from 90 up, black at 89.
@@ -302,28 +325,25 @@ test('the scroll bars: keys, arrow buttons, track, thumb and wheel', { timeout: 
   assert.equal(await focused(), 'Pump2');
 });
 
-test('Resume runs the days again at 800 ms; New starts again from day 1', { timeout: 60000 }, async () => {
+playTest('Resume runs the days again at 800 ms; New starts again from day 1', { timeout: 60000 }, async () => {
+  await newPausedGame(webFolder);
   await page.click('#Resume');
   assert.deepEqual(await intervals(), [800]);
   const resumed = await day();
   await waitForDay(resumed + 1);
+  // New while running shows day 1 itself, before any day of the new game:
+  // the days are held while it is read.
+  await holdDays();
   await alt('n');
   assert.equal(await text('Day'), '1');
+  assert.deepEqual(await intervals(), [800], 'New touched the timer');
+  await letDaysGo();
   await waitForDay(2);
   assert.equal(await text('TtureA'), '15');
 });
 
-async function step(days = 1) {
-  for (let i = 0; i < days; ++i) {
-    const now = await day();
-    await alt('s');
-    await waitForDay(now + 1);
-  }
-}
-
-test('the shut-down message, a modal box that holds the days and the menu until Enter', { timeout: 60000 }, async () => {
-  await alt('p');
-  await alt('n');
+boxesTest('the shut-down message, a modal box that holds the days and the menu until Enter', { timeout: 60000 }, async () => {
+  await newPausedGame(webFolder);
   await setBar('Rods', 40);
   await setBar('Pump1', 90);
   await setBar('Pump2', 90);
@@ -343,19 +363,30 @@ test('the shut-down message, a modal box that holds the days and the menu until 
   await audit('with a message box up');
   // Neither the menu's keys nor a click on the menu get through.
   await alt('a');
-  const about = await page.$eval('#mAbout', (e) => { const r = e.getBoundingClientRect(); return [r.left + 5, r.top + 5]; });
+  const about = await page.evaluate(() => { const r = document.getElementById('mAbout').getBoundingClientRect(); return [r.left + 5, r.top + 5]; });
   await page.mouse.click(...about);
   await assertNoDayPasses(300);
   assert.ok(!(await visible('memAbout')));
   await page.keyboard.press('Enter');
-  assert.ok(!(await page.$eval('#MessageBox', (e) => e.open)));
+  assert.ok(!(await page.evaluate(() => document.getElementById('MessageBox').open)));
   // The box turned the timer back on: one more day, then single-step mode stops it.
   await waitForDay(103);
   await assertNoDayPasses(300);
 });
 
-test('the milestone message on day 150', { timeout: 60000 }, async () => {
-  await step(46);
+boxesTest('the milestone message on day 150', { timeout: 60000 }, async () => {
+  // Single-step mode, then days 2 to 149 at full speed, the plant at rest,
+  // and paused there: the days held from the 148th tick on.
+  await newPausedGame(webFolder);
+  await step();
+  await alt('n');
+  await alt('a');
+  await holdDays(148);
+  await page.keyboard.press('Enter');
+  await waitForDay(149);
+  await alt('p');
+  await letDaysGo();
+  assert.deepEqual(await intervals(), []);
   assert.equal(await day(), 149);
   await alt('s');
   assert.equal(await messageBox(), Milestone);
@@ -371,14 +402,11 @@ test('the milestone message on day 150', { timeout: 60000 }, async () => {
 async function setAllBars(setting) {
   for (const id of ['Rods', 'Pump1', 'Pump2']) await setBar(id, setting);
 }
-const wrecked = () => waitFor(() => !document.getElementById('memDied').hidden);
+const wrecked = () => waitFor('the wreck notice', () => !document.getElementById('memDied').hidden);
 const said = async (line) => (await announcements()).filter((l) => l === line).length;
 
-test('a warning is read out once, when it appears, however many days it stays', { timeout: 60000 }, async () => {
-  await alt('p');
-  await alt('n');
-  await alt('p');
-  await setAllBars(0);
+boxesTest('a warning is read out once, when it appears, however many days it stays', { timeout: 60000 }, async () => {
+  await newPausedGame(webFolder);
   await setBar('Rods', 100);
   const line = WarningTexts.TxtWrnA;
   const before = await said(line);
@@ -389,13 +417,14 @@ test('a warning is read out once, when it appears, however many days it stays', 
   assert.equal(await said(line), before + 1);
 });
 
-test('a wreck at full speed: every warning, the notice at its place, and its OK starts a new game', { timeout: 60000 }, async () => {
-  await alt('s');
+boxesTest('a wreck at full speed: every warning, the notice at its place, and its OK starts a new game', { timeout: 60000 }, async () => {
+  await newPausedGame(webFolder);
+  await step();
   await alt('n');
   const heard = (await announcements()).length;
   await alt('a');
   assert.ok(await visible('memAbout'));
-  const about = await page.$eval('#memAbout', (e) => e.value);
+  const about = await page.evaluate(() => document.getElementById('memAbout').value);
   assert.deepEqual((await announcements()).slice(heard), [`${AboutLead}\n\n${about}`], 'About read out');
   await setAllBars(100);
   await page.keyboard.press('Enter');
@@ -430,14 +459,19 @@ test('a wreck at full speed: every warning, the notice at its place, and its OK 
   await audit('with the wreck notice up');
   await assertNoDayPasses(300);
 
+  // The new game's days held, so that its bars are set before any day
+  // runs but its first, and day 150's box cannot come first.
+  await holdDays();
   await page.click('#BitBtnDied');
   assert.ok(!(await visible('memDied')));
   assert.ok(!(await visible('BitBtnDied')));
   assert.deepEqual(await intervals(), [1]);
-  await waitFor(() => window.shown('ResL2') === '20');
+  await holdDays(1);
+  await waitFor('the new game\'s first day, its reserves full', () => window.shown('ResL2') === '20');
   // The live region holds only what is shown, so the next wreck is news again.
-  assert.ok(!(await page.$eval('#Status', (e) => e.textContent)).includes(WreckText));
+  assert.ok(!(await page.evaluate(() => document.getElementById('Status').textContent)).includes(WreckText));
   await setAllBars(100);
+  await letDaysGo();
   await wrecked();
   assert.equal(await said(`${WreckLead}\n\n${WreckText}`), 2, 'the second wreck not read out');
   await page.click('#BitBtnDied');
@@ -445,16 +479,21 @@ test('a wreck at full speed: every warning, the notice at its place, and its OK 
 
 // A press on a bar's arrow repeats until the button is let go; a box that
 // opens meanwhile ends it, and the bar holds still behind the box.
-test('a bar held down when a box opens stays where it is', { timeout: 60000 }, async () => {
-  await alt('s');
+boxesTest('a bar held down when a box opens stays where it is', { timeout: 60000 }, async () => {
+  await newPausedGame(webFolder);
+  await step();
   await alt('n');
   await alt('a');
-  const arrow = await page.$eval('#Pump2', (e) => { const r = e.getBoundingClientRect(); return [r.left + 8, r.top + 8]; });
+  const arrow = await page.evaluate(() => { const r = document.getElementById('Pump2').getBoundingClientRect(); return [r.left + 8, r.top + 8]; });
   await page.mouse.move(...arrow);
-  // The days at 1 ms: day 150's box comes while the arrow is held.
+  // The days at 1 ms, held until the arrow has moved the bar: then day
+  // 150's box comes while the arrow is held.
+  await holdDays();
   await page.keyboard.press('Enter');
   await page.mouse.down();
   try {
+    await waitFor('pump 2 moved by its held arrow', () => window.shown('P2V') !== '0');
+    await letDaysGo();
     assert.equal(await messageBox(), Milestone);
     const held = await text('P2V');
     assert.notEqual(held, '0', 'the arrow did not move the bar');
@@ -465,7 +504,7 @@ test('a bar held down when a box opens stays where it is', { timeout: 60000 }, a
     // Closed from the keyboard with the arrow still held, and the days paused.
     await page.keyboard.press('Enter');
     await alt('p');
-    assert.ok(!(await page.$eval('#MessageBox', (e) => e.open)));
+    assert.ok(!(await page.evaluate(() => document.getElementById('MessageBox').open)));
     await sleep(700);
     assert.equal(await text('P2V'), held, 'the arrow went on repeating after the box');
   } finally {
@@ -473,7 +512,10 @@ test('a bar held down when a box opens stays where it is', { timeout: 60000 }, a
   }
 });
 
-test('Quit ends the game, stops its timers and offers to play again', { timeout: 60000 }, async () => {
+playTest('Quit ends the game, stops its timers and offers to play again', { timeout: 60000 }, async () => {
+  await openGame(webFolder);
+  await page.keyboard.press('Enter');
+  await waitForDay(2);
   await alt('q');
   assert.ok(!(await visible('KRN05f1')));
   assert.ok(await visible('Ended'));
@@ -496,7 +538,7 @@ function status(port, requestPath, headers = {}) {
   });
 }
 
-test('the test server answers only for its own folder\'s files', { timeout: 60000 }, async () => {
+playTest('the test server answers only for its own folder\'s files', { timeout: 60000 }, async () => {
   const root = fs.mkdtempSync(path.join(os.tmpdir(), 'page-test-'));
   const folder = path.join(root, 'web');
   fs.mkdirSync(folder);
@@ -520,22 +562,29 @@ test('the test server answers only for its own folder\'s files', { timeout: 6000
   }
 });
 
-test('served over http, the page starts the same', { timeout: 60000 }, async () => {
-  server = await serve(webFolder);
-  await page.goto(`http://127.0.0.1:${server.address().port}/`);
-  assert.equal(await page.title(), Caption);
-  assert.ok(await visible('memAbout'));
-  await page.click('#BitBtn1');
-  await waitForDay(2);
-  // At full speed with the plant at rest the 150th day comes at once; Escape
-  // closes its box too.
-  await alt('s');
-  await alt('n');
-  await alt('a');
-  await page.keyboard.press('Enter');
-  assert.equal(await messageBox(), Milestone);
-  await page.keyboard.press('Escape');
-  await waitForDay(151);
+playTest('served over http, the page starts the same', { timeout: 60000 }, async () => {
+  const server = await serve(webFolder);
+  try {
+    await freshPage();
+    await page.goto(`http://127.0.0.1:${server.address().port}/`);
+    assert.equal(await page.title(), Caption);
+    assert.ok(await visible('memAbout'));
+    await page.click('#BitBtn1');
+    await waitForDay(2);
+    // At full speed with the plant at rest the 150th day comes at once; Escape
+    // closes its box too.
+    await alt('s');
+    await alt('n');
+    await alt('a');
+    await page.keyboard.press('Enter');
+    assert.equal(await messageBox(), Milestone);
+    await page.keyboard.press('Escape');
+    await waitForDay(151);
+  } finally {
+    await page.close();
+    server.closeAllConnections();
+    await new Promise((resolve) => server.close(resolve));
+  }
 });
 
 // A PNG's width and height, from its header.
@@ -545,7 +594,8 @@ function pngSize(file) {
   return [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
 }
 
-test('the page can be installed: a manifest, its icons and a favicon', { timeout: 60000 }, async () => {
+playTest('the page can be installed: a manifest, its icons and a favicon', { timeout: 60000 }, async () => {
+  await openGame(webFolder);
   const manifest = JSON.parse(fs.readFileSync(path.join(webFolder, 'manifest.webmanifest'), 'utf8'));
   assert.deepEqual([manifest.name, manifest.short_name, manifest.display, manifest.start_url],
     ['Kelvara', 'Kelvara', 'standalone', './']);
@@ -555,12 +605,13 @@ test('the page can be installed: a manifest, its icons and a favicon', { timeout
     assert.equal(`${width}x${height}`, icon.sizes, icon.src);
   }
   assert.deepEqual(manifest.icons.map((icon) => icon.sizes), ['192x192', '512x512']);
-  const favicon = await page.$eval('link[rel=icon]', (link) => [link.getAttribute('href'), link.sizes.value]);
+  const favicon = await page.evaluate(() => { const link = document.querySelector('link[rel=icon]'); return [link.getAttribute('href'), link.sizes.value]; });
   const [width] = pngSize(path.join(webFolder, favicon[0]));
   assert.equal(`${width}x${width}`, favicon[1]);
 });
 
-test('served over http, the page is kept for play without a network, Play again included', { timeout: 60000 }, async () => {
+playTest('served over http, the page is kept for play without a network, Play again included', { timeout: 60000 }, async () => {
+  await freshPage();
   const offline = await serve(webFolder);
   const failed = [];
   const watchResponses = (response) => { if (response.status() >= 400) failed.push(`${response.status()} ${response.url()}`); };
@@ -569,7 +620,9 @@ test('served over http, the page is kept for play without a network, Play again 
     await page.goto(`http://127.0.0.1:${offline.address().port}/`);
     // The worker keeps the pages it serves from the next visit on; this one came from the network.
     await page.waitForFunction(async () => Boolean((await navigator.serviceWorker.getRegistration())?.active),
-      { timeout: 20000, polling: 100 });
+      { timeout: WaitLimit, polling: 100 }).catch(async (error) => {
+      throw new Error(`waited for the service worker to be active; saw ${await gameState()} (${error.message})`);
+    });
     assert.ok(await page.$('link[rel=manifest]'), 'no manifest');
     // The store is named by its folder, its place among the folder's stores
     // and the build's version, which the worker carries.
@@ -629,39 +682,42 @@ async function assertFitsAndTappable(phone, ids, when) {
 const MenuItems = ['Quit1', 'mNew', 'Pause1', 'Resume', 'SingleStep1', 'mAbout'];
 const Bars = ['Pump1', 'Rods', 'Pump2'];
 
-test('on touch screens a whole game is played by taps and drags, everything on the screen and large enough to tap', { timeout: 240000 }, async () => {
+touchTest('on touch screens a whole game is played by taps and drags, everything on the screen and large enough to tap', { timeout: 240000 }, async () => {
   touchBrowser = await browserType.launch({ touch: true });
   const phone = await touchBrowser.newPage();
   await watch(phone);
-  const centre = async (id) => phone.$eval(`#${id}`, (e) => { const r = e.getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; });
+  const centre = async (id) => phone.evaluate((i) => {
+    const r = document.getElementById(i).getBoundingClientRect();
+    return [r.left + r.width / 2, r.top + r.height / 2];
+  }, id);
   const tap = async (id) => phone.touchscreen.tap(...await centre(id));
   const shownOn = (id) => phone.evaluate((i) => window.shown(i), id);
   const dayOn = () => shownOn('Day').then(Number);
-  const waitOn = (fn, ...args) => phone.waitForFunction(fn, { timeout: 20000, polling: 'mutation' }, ...args);
   // A finger beside the bar, in its larger hit area, drawn past one end and
   // held there a moment before it lifts, as a thumb is put in place: a finger
   // lifted while moving flings, and the browser swallows the next tap.
   const drag = async (id, setting) => {
     const [x, y] = await centre(id);
     const finger = await phone.touchscreen.touchStart(x + 12, y);
-    const bar = await phone.$eval(`#${id}`, (e) => { const r = e.getBoundingClientRect(); return [r.top, r.bottom]; });
+    const bar = await phone.evaluate((i) => { const r = document.getElementById(i).getBoundingClientRect(); return [r.top, r.bottom]; }, id);
     const to = setting === 100 ? bar[0] - 20 : bar[1] + 20;
     for (let i = 1; i <= 4; ++i) await finger.move(x + 12, y + (to - y) * i / 4);
     await sleep(150);
     await finger.move(x + 12, to);
     await finger.end();
-    assert.equal(await phone.$eval(`#${id}`, (e) => e.getAttribute('aria-valuenow')), String(setting), `${id} dragged`);
+    assert.equal(await phone.evaluate((i) => document.getElementById(i).getAttribute('aria-valuenow'), id), String(setting),
+      `${id} dragged; saw ${await gameState(phone)}`);
   };
 
   for (const [width, height] of TouchScreens) {
     const size = `${width} x ${height}`;
     await phone.setViewport({ width, height, hasTouch: true, isMobile: true });
-    await phone.goto(pathToFileURL(path.join(webFolder, 'index.html')).href);
+    await phone.goto(gameUrl(webFolder));
     assert.ok(await phone.evaluate(() => matchMedia('(pointer: coarse)').matches), 'the touch screen is not taken for one');
     await assertFitsAndTappable(phone, [...MenuItems, 'BitBtn1'], `${size}, the About text up`);
     await phone.screenshot({ path: path.join(outputFolder, `touch-${width}x${height}-about.png`) });
     await tap('BitBtn1');
-    await waitOn(() => Number(window.shown('Day')) >= 2);
+    await waitOn(phone, `${size}: day 2`, () => Number(window.shown('Day')) >= 2);
     await tap('Pause1');
     const paused = await dayOn();
     await sleep(1000);
@@ -671,11 +727,11 @@ test('on touch screens a whole game is played by taps and drags, everything on t
     await audit(`on a ${size} touch screen`, phone);
     // Each tap on Single Step is one day, never two, until the plant is wrecked.
     let taps = 0;
-    while (await phone.$eval('#memDied', (e) => e.hidden) && taps < 200) {
+    while (await phone.evaluate(() => document.getElementById('memDied').hidden) && taps < 200) {
       const now = await dayOn();
       await tap('SingleStep1');
       ++taps;
-      await waitOn((n) => Number(window.shown('Day')) > n, now);
+      await waitOn(phone, `${size}: the day after ${now}, tap ${taps} on Single Step`, (n) => Number(window.shown('Day')) > n, now);
     }
     await sleep(300);
     assert.equal(await dayOn(), paused + taps, `${size}: days for ${taps} taps`);
@@ -683,15 +739,18 @@ test('on touch screens a whole game is played by taps and drags, everything on t
     await phone.screenshot({ path: path.join(outputFolder, `touch-${width}x${height}-wreck.png`) });
     // The new game runs at full speed, the bars at rest, to day 150's box.
     await tap('BitBtnDied');
-    await waitOn(() => document.getElementById('MessageBox').open);
+    await waitOn(phone, `${size}: day 150's box`, () => document.getElementById('MessageBox').open);
     await assertFitsAndTappable(phone, ['MessageOK'], `${size}, a message box up`);
     await phone.screenshot({ path: path.join(outputFolder, `touch-${width}x${height}-message.png`) });
+    // The days held once the box is closed, so that day 300's box cannot
+    // come before the tap on Quit.
+    await holdDays(0, phone);
     await tap('MessageOK');
-    await waitOn(() => !document.getElementById('MessageBox').open);
+    await waitOn(phone, `${size}: the box closed`, () => !document.getElementById('MessageBox').open);
     await tap('Quit1');
     await assertFitsAndTappable(phone, ['PlayAgain'], `${size}, the game ended`);
     await Promise.all([phone.waitForNavigation(), tap('PlayAgain')]);
-    assert.ok(await phone.$eval('#memAbout', (e) => e.checkVisibility()), `${size}: Play again`);
+    assert.ok(await phone.evaluate(() => document.getElementById('memAbout').checkVisibility()), `${size}: Play again`);
   }
 });
 
@@ -712,8 +771,15 @@ async function openInScheme(scheme, { touch = false } = {}) {
     const session = await schemePage.createCDPSession();
     await session.send('Emulation.setEmulatedMedia', { features: scheme.media });
   }
-  schemePage.on('pageerror', (error) => pageErrors.push(error.message));
+  await watch(schemePage);
   return [schemeBrowser, schemePage];
+}
+
+// One day by a click on Single Step.
+async function stepOn(on, when) {
+  const now = await on.evaluate(() => window.shown('Day'));
+  await on.click('#SingleStep1');
+  await waitOn(on, `${when}: the day after ${now}`, (n) => window.shown('Day') !== n, now);
 }
 
 // axe's colour-contrast rule alone, over whatever the page shows.
@@ -728,14 +794,14 @@ async function assertTextsRead(on, when) {
 const pageGeometry = (on) => on.evaluate(() => Object.fromEntries([...document.querySelectorAll('#KRN05f1, #KRN05f1 [id]')]
   .map((e) => { const r = e.getBoundingClientRect(); return [e.id, [r.left, r.top, r.width, r.height]]; })));
 
-test('in light, dark, forced and more-contrast colours every text reads, in the same places', { timeout: 240000 }, async () => {
+coloursTest('in light, dark, forced and more-contrast colours every text reads, in the same places', { timeout: 240000 }, async () => {
   let lightGeometry;
   for (const scheme of ColourSchemes) {
     const [schemeBrowser, on] = await openInScheme(scheme);
     try {
       await on.setViewport({ width: 1280, height: 800 });
-      await on.goto(pathToFileURL(path.join(webFolder, 'index.html')).href);
-      await on.waitForFunction(() => document.querySelector('.window.centred'));
+      await on.goto(gameUrl(webFolder));
+      await waitOn(on, 'the window centred', () => document.querySelector('.window.centred'));
       assert.ok(await on.evaluate((q) => matchMedia(q).matches, scheme.query), `${scheme.name}: ${scheme.query} does not match`);
       await assertTextsRead(on, `${scheme.name}, the About text up`);
       await on.click('#BitBtn1');
@@ -747,10 +813,8 @@ test('in light, dark, forced and more-contrast colours every text reads, in the 
         for (let i = 0; i < 20; ++i) await on.keyboard.press('PageUp');
       }
       assert.ok(await on.$eval('#P1V', (e) => e.classList.contains('yellow')), `${scheme.name}: pump 1 is not yellow at 100`);
-      for (let days = 0; days < 60 && await on.$eval('#TxtWrnA', (e) => e.hidden); ++days) {
-        const now = await on.evaluate(() => document.getElementById('Day').lastChild.nodeValue);
-        await on.click('#SingleStep1');
-        await on.waitForFunction((n) => document.getElementById('Day').lastChild.nodeValue !== n, {}, now);
+      for (let days = 0; days < 60 && await on.evaluate(() => document.getElementById('TxtWrnA').hidden); ++days) {
+        await stepOn(on, scheme.name);
       }
       assert.ok(await on.$eval('#TxtWrnA', (e) => !e.hidden), `${scheme.name}: no warning after 60 days`);
       const file = scheme.name.replace(/ /g, '-');
@@ -759,11 +823,10 @@ test('in light, dark, forced and more-contrast colours every text reads, in the 
       const geometry = await pageGeometry(on);
       if (lightGeometry) assert.deepEqual(geometry, lightGeometry, `${scheme.name} moves something`);
       else lightGeometry = geometry;
-      while (await on.$eval('#memDied', (e) => e.hidden)) {
-        const now = await on.evaluate(() => document.getElementById('Day').lastChild.nodeValue);
-        await on.click('#SingleStep1');
-        await on.waitForFunction((n) => document.getElementById('Day').lastChild.nodeValue !== n, {}, now);
+      for (let days = 0; days < 200 && await on.evaluate(() => document.getElementById('memDied').hidden); ++days) {
+        await stepOn(on, scheme.name);
       }
+      assert.ok(await on.evaluate(() => !document.getElementById('memDied').hidden), `${scheme.name}: no wreck after 200 more days`);
       await assertTextsRead(on, `${scheme.name}, the plant wrecked`);
     } finally {
       await schemeBrowser.close();
@@ -771,13 +834,13 @@ test('in light, dark, forced and more-contrast colours every text reads, in the 
   }
 });
 
-test('in each colour scheme the texts read on a touch screen too', { timeout: 120000 }, async () => {
+coloursTest('in each colour scheme the texts read on a touch screen too', { timeout: 120000 }, async () => {
   for (const scheme of ColourSchemes) {
     const [schemeBrowser, phone] = await openInScheme(scheme, { touch: true });
     try {
       await phone.setViewport({ width: 390, height: 844, hasTouch: true, isMobile: true });
-      await phone.goto(pathToFileURL(path.join(webFolder, 'index.html')).href);
-      await phone.waitForFunction(() => document.querySelector('.window.centred'));
+      await phone.goto(gameUrl(webFolder));
+      await waitOn(phone, 'the window centred', () => document.querySelector('.window.centred'));
       await assertTextsRead(phone, `${scheme.name} on a touch screen, the About text up`);
       await phone.tap('#BitBtn1');
       await phone.tap('#Pause1');
@@ -788,11 +851,11 @@ test('in each colour scheme the texts read on a touch screen too', { timeout: 12
   }
 });
 
-test('each readout and bar says what it is when the pointer rests on it, as the screen reader hears it', { timeout: 60000 }, async () => {
+coloursTest('each readout and bar says what it is when the pointer rests on it, as the screen reader hears it', { timeout: 60000 }, async () => {
   const [schemeBrowser, on] = await openInScheme(ColourSchemes[0]);
   try {
-    await on.goto(pathToFileURL(path.join(webFolder, 'index.html')).href);
-    await on.waitForFunction(() => document.querySelector('.window.centred'));
+    await on.goto(gameUrl(webFolder));
+    await waitOn(on, 'the window centred', () => document.querySelector('.window.centred'));
     await on.click('#BitBtn1');
     await on.click('#Pause1');
     await on.focus('#Rods');

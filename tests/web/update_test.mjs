@@ -16,6 +16,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { browserNamed } from './browsers.mjs';
 import { serve } from './static_server.mjs';
+import { pageErrors, watch, waitOn, gameState, WaitLimit } from './page_driver.mjs';
 
 const browserType = browserNamed(process.argv[2]);
 const webFolder = path.resolve(process.argv[3]);
@@ -27,7 +28,6 @@ const sources = fileURLToPath(new URL('../../web/', import.meta.url));
 
 let browser;
 let root;
-const pageErrors = [];
 
 before(async () => {
   browser = await browserType.launch();
@@ -98,7 +98,7 @@ async function cachesOf(tab) {
 // it meanwhile. Returns the version shown and the tab, still open.
 async function visit(url, during = async () => {}) {
   const tab = await browser.newPage();
-  tab.on('pageerror', (error) => pageErrors.push(error.message));
+  await watch(tab);
   await tab.evaluateOnNewDocument(() => {
     window.controllerChanges = 0;
     navigator.serviceWorker?.addEventListener('controllerchange', () => ++window.controllerChanges);
@@ -109,14 +109,16 @@ async function visit(url, during = async () => {}) {
   await tab.waitForFunction(async () => {
     const registration = await navigator.serviceWorker.getRegistration();
     return registration?.active && !registration.installing;
-  }, { timeout: 20000, polling: 100 });
+  }, { timeout: WaitLimit, polling: 100 }).catch(async (error) => {
+    throw new Error(`version ${shown}: waited for its worker to be active and none installing; saw ${await gameState(tab)} (${error.message})`);
+  });
   await sleep(1500);
   // The page keeps the worker it opened with, whatever was installed meanwhile.
   assert.equal(await tab.evaluate(() => window.controllerChanges), 0, `version ${shown} changed workers`);
   return { shown, tab };
 }
 
-const day = (tab) => tab.$eval('#Day', (e) => Number(e.lastChild.nodeValue));
+const day = (tab) => tab.evaluate(() => Number(window.shown('Day')));
 
 test('a returning player gets the new version by the third visit, whole, and other apps keep their caches', { timeout: 180000 }, async () => {
   const versions = [writeVersion(1), writeVersion(2)];
@@ -158,13 +160,12 @@ test('a returning player gets the new version by the third visit, whole, and oth
     for (let n = 1; n <= 3 && seen.at(-1) !== '2'; ++n) {
       ({ shown, tab } = await visit(url, async (playing) => {
         await playing.click('#BitBtn1');
-        await playing.waitForFunction(() => Number(document.getElementById('Day').lastChild.nodeValue) >= 2,
-          { timeout: 20000, polling: 100 });
+        await waitOn(playing, `visit ${n}: day 2`, () => Number(window.shown('Day')) >= 2);
       }));
       seen.push(shown);
+      // The game goes on: a day comes after the worker has installed.
       const before = await day(tab);
-      await sleep(1000);
-      assert.ok(await day(tab) > before, `visit ${n}: the game stopped`);
+      await waitOn(tab, `visit ${n}: a day after day ${before}, the game going on`, (d) => Number(window.shown('Day')) > d, before);
       // The page shown is the one its own version's worker keeps.
       const stored = await cachesOf(tab);
       assert.equal(stored[versions[shown - 1]]?.page, shown, `visit ${n}: version ${shown} shown without its store`);
@@ -183,8 +184,7 @@ test('a returning player gets the new version by the third visit, whole, and oth
     await tab.reload();
     assert.equal(await tab.$eval('meta[name=version]', (m) => m.content), '2');
     await tab.click('#BitBtn1');
-    await tab.waitForFunction(() => Number(document.getElementById('Day').lastChild.nodeValue) >= 2,
-      { timeout: 20000, polling: 100 });
+    await waitOn(tab, 'offline, day 2', () => Number(window.shown('Day')) >= 2);
     await tab.close();
   } finally {
     server.closeAllConnections();

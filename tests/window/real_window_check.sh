@@ -53,19 +53,38 @@ xdotool key Return
 seen=$(await_colour "$out/window-board.png" "#F0F0F0") || fail "Enter did not dismiss the About text (saw $seen)"
 
 # The focus mark shows which bar has the keyboard: Pump 1 first, then Rods
-# and Pump 2 in the tab order, then round to Pump 1 again.
+# and Pump 2 in the tab order, then round to Pump 1 again. The days are
+# paused meanwhile, so that only the focus changes the window; after each
+# Tab it is photographed until it has changed and settled, for up to 5
+# seconds.
+xdotool key alt+p
 pixels() {
     convert "$1" rgb:- | md5sum
 }
+# Photographs the window into $1 until it is unlike $2 and the same twice
+# running, and prints the picture's sum.
+shot_unlike() {
+    local last= shot
+    for _ in $(seq 25); do
+        import -window "$wid" "$1"
+        shot=$(pixels "$1")
+        [ "$shot" != "$2" ] && [ "$shot" = "$last" ] && echo "$shot" && return 0
+        last=$shot
+        sleep 0.2
+    done
+    return 1
+}
 shots=()
+previous=
 for bar in pump1 rods pump2; do
-    sleep 0.3
-    import -window "$wid" "$out/window-focus-$bar.png"
-    shots+=("$(pixels "$out/window-focus-$bar.png")")
+    shot=$(shot_unlike "$out/window-focus-$bar.png" "$previous") ||
+        fail "the window did not settle, or did not change after Tab to $bar, in 5 seconds (the last shots: ${shots[*]})"
+    shots+=("$shot")
+    previous=$shot
     xdotool key Tab
 done
-[ "${shots[0]}" != "${shots[1]}" ] && [ "${shots[1]}" != "${shots[2]}" ] && [ "${shots[0]}" != "${shots[2]}" ] ||
-    fail "the window looks the same with the focus on different scroll bars"
+[ "${shots[0]}" != "${shots[2]}" ] || fail "the window looks the same with the focus on pump 1 and on pump 2"
+xdotool key alt+r
 
 # Pump 1 holds the focus: run it at 40 for two days.
 xdotool key --repeat 8 Prior
