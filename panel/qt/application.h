@@ -4,16 +4,23 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QPointer>
+#include <QWidget>
 
 inline constexpr const char* NoDisplayMessage =
     "no display: Kelvara needs a graphical session (X11 or Wayland) and could not connect to one";
 
-// A window of the game's that another X client destroys, leaving the
+// The game window destroyed by another X client, which leaves the
 // connection open, ends the program, as the X server cutting the connection
-// does; Qt alone would run on with no window.
+// does; Qt alone would run on with no window. No other window counts: tips,
+// menus, boxes and the like come and go as Qt pleases.
 class DestroyedWindowWatch : public QAbstractNativeEventFilter {
 public:
+    void Watch(const QWidget& window) { window_ = &window; }
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    QPointer<const QWidget> window_;
 };
 
 // The application object. A Qt program ends on an exception that escapes an
@@ -33,6 +40,8 @@ public:
     Application(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
+    // The program ends with status 1 once another X client destroys this window.
+    void EndWhenDestroyed(const QWidget& window);
 
 private:
     DestroyedWindowWatch destroyedWindowWatch_;
