@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Plays the game with the X server's own pointer, with no window manager or
-# under openbox, which this check starts itself. First the built game: the
+# Plays the game with the X server's own pointer, with whatever window
+# manager there is (with_openbox.sh starts one). First the built game: the
 # pointer rests on each scroll bar until its tip has had time to show, the
 # game must still run, and Quit must end it with status 0. Then the window
 # test program plays every gesture (tests/window/pointer_play_test.cpp).
@@ -10,7 +10,7 @@ set -euo pipefail
 game=$1
 player=$2
 out=$3
-manager=$4
+manager=${KELVARA_WINDOW_MANAGER:-none}
 caption='Kelvara: run a small power plant!'
 mkdir -p "$out"
 
@@ -21,20 +21,6 @@ fail() {
 
 pids=()
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
-
-if [ "$manager" = openbox ]; then
-    command -v openbox > /dev/null || fail "openbox is not installed (tools/install-packages installs it)"
-    openbox --config-file /dev/null &
-    pids+=($!)
-    # A window manager says it is there through the root window.
-    for _ in $(seq 50); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.1
-    done
-    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ||
-        fail "openbox did not take the screen within 5 seconds (saw: $(xprop -root _NET_SUPPORTING_WM_CHECK 2>&1))"
-    export KELVARA_WINDOW_MANAGER=openbox
-fi
 
 "$game" &
 game_pid=$!
