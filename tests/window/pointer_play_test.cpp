@@ -28,6 +28,9 @@ constexpr int Bound = 5000;
 
 bool Xdotool(const QStringList& arguments)
 {
+    // Once a row has failed, its later inputs are left out.
+    if (QTest::currentTestFailed())
+        return true;
     return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
 }
 
@@ -101,7 +104,7 @@ class PointerPlay : public QObject {
     // message box's own loop may run inside this one.
     bool Await(const std::function<bool()>& done, int bound = Bound)
     {
-        if (ended)
+        if (ended || QTest::currentTestFailed())
             return false;
         QEventLoop loop;
         QTimer poll;
@@ -120,8 +123,11 @@ class PointerPlay : public QObject {
     }
 
     // Fails the test with what was awaited and what was seen instead.
+    // A gesture's first failure is the row's: what follows would only say the same.
     void Expect(const char* what, const std::function<bool()>& done, int bound = Bound)
     {
+        if (QTest::currentTestFailed())
+            return;
         if (!Await(done, bound))
             QFAIL(qPrintable(QStringLiteral("%1: %2 (saw %3)")
                                  .arg(QLatin1String(what),
