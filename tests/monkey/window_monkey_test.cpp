@@ -80,7 +80,7 @@ struct Reached {
     int bothNotices = 0;
     int closes = 0;
     int freshWindows = 0;
-    int rests = 0;
+    int tipsShown = 0;
 };
 
 }  // namespace
@@ -194,12 +194,15 @@ class WindowMonkey : public QObject {
     void AfterMove(const Move& move, const Observed& before, int daysBefore, qsizetype boxesBefore)
     {
         const bool timePassed = move.answers.empty();
-        if (timePassed)
+        // The probe runs the event loop, so only where time passes anyway,
+        // and before the wait for any box a day it lets run brings up.
+        if (timePassed) {
+            if (ToldToEnd())
+                Fail("the game was told to end, unasked");
             WaitForTheWindowAfterBoxes(boxesBefore);
+        }
         for (const MessageCatcher::Shown& shown : NewMessages())
             Fail("a message box came up outside a day (an exception shown): " + shown.text.toStdString());
-        if (ToldToEnd())
-            Fail("the game was told to end, unasked");
         if (!move.fault.empty())
             Fail(move.fault);
         if (!timePassed && reached.days != daysBefore)
@@ -272,7 +275,7 @@ private slots:
             const qsizetype boxesBefore = catcher->messages.size();
             const Move move = player.Act(*form, before);
             trail.push_back(std::to_string(actionNumber) + ": " + move.text);
-            reached.rests += move.text.starts_with("rest on") ? 1 : 0;
+            reached.tipsShown += move.text.ends_with("(tip shown)") ? 1 : 0;
             if (trail.size() > TrailLength)
                 trail.pop_front();
             AfterMove(move, before, daysBefore, boxesBefore);
@@ -280,6 +283,8 @@ private slots:
         --actionNumber;
         // On X the play ends as a player's does, by Quit, which closes the
         // window and ends nothing else.
+        if (OnX() && fault.empty() && ToldToEnd())
+            Fail("the game was told to end, unasked");
         if (OnX() && fault.empty()) {
             driver::Choose(Qt::Key_Q);
             if (!QTest::qWaitFor([&] { return !form->isVisible(); }, 2000))
@@ -299,10 +304,10 @@ private slots:
         qInfo(
             "days %d (%d of them from the real timer), wrecks %d, shut-downs %d, milestones %d, "
             "single-stepped days %d, days at interval 1 %d, days behind About %d, both notices up %d, "
-            "windows closed %d, opened %d, rests on a tip %d",
+            "windows closed %d, opened %d, tips shown %d",
             reached.days, reached.daysFromTheTimer, reached.wrecks, reached.shutDowns, reached.milestones,
             reached.steppedDays, reached.daysAtInterval1, reached.daysBehindAbout, reached.bothNotices, reached.closes,
-            reached.freshWindows, reached.rests);
+            reached.freshWindows, reached.tipsShown);
         std::string missing;
         for (int state = 0; state < 5; ++state) {
             qInfo("inputs that left the game %s: %d", NameOf(RunStateName(state)), reached.states[state]);
@@ -323,8 +328,8 @@ private slots:
         for (const auto& [sight, count] : sights)
             if (count == 0)
                 missing += std::string(" ") + sight;
-        if (OnX() && reached.rests == 0)
-            missing += " rest on a tip";
+        if (OnX() && reached.tipsShown == 0)
+            missing += " tip shown";
         QVERIFY2(missing.empty(),
                  ("play never reached:" + missing + "; random start value " + std::to_string(rngStart)).c_str());
     }

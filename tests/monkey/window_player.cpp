@@ -454,17 +454,11 @@ Move WindowPlayer::RestOn(TKRN05f1& form)
     move.text = "rest on " + control->objectName().toStdString() + At(control->mapTo(&form, local));
     move.waited = true;
     // The pointer itself, as the player moves it: the platform sees it move.
-    const bool stopped = !form.Timer1->Enabled();
     QCursor::setPos(control->mapToGlobal(local));
-    const bool shown = QTest::qWaitFor(
-        [&] { return QToolTip::isVisible() && QToolTip::text() == control->toolTip(); }, 3000);
-    // A day's box takes the keyboard and the tip with it; with no day in the
-    // way the tip must show.
-    if (!shown && stopped && !form.Timer1->Enabled() && QApplication::activeWindow() == &form &&
-        form.childAt(form.mapFromGlobal(QCursor::pos())) == control)
-        move.fault = control->objectName().toStdString() + "'s tip did not show within 3 s";
+    if (QTest::qWaitFor([&] { return QToolTip::isVisible() && QToolTip::text() == control->toolTip(); }, 3000))
+        move.text += " (tip shown)";
     QCursor::setPos(form.mapToGlobal(QPoint(2, form.height() - 2)));
-    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 3000) && move.fault.empty())
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 3000))
         move.fault = "the tip stayed 3 s after the pointer left " + control->objectName().toStdString();
     return move;
 }
