@@ -806,3 +806,36 @@ test('each readout and bar says what it is when the pointer rests on it, as the 
     await schemeBrowser.close();
   }
 });
+
+test('while the wreck notice is up, Tab from a bar reaches its OK button, and Enter there starts a new game', { timeout: 60000 }, async () => {
+  const ownBrowser = await browserType.launch({});
+  try {
+    const on = await ownBrowser.newPage();
+    await on.goto(pathToFileURL(path.join(webFolder, 'index.html')).href);
+    await on.waitForFunction(() => document.querySelector('.window.centred'));
+    await on.click('#BitBtn1');
+    await on.click('#Pause1');
+    // The rods full out, the pumps off: a few single steps wreck the plant.
+    await on.focus('#Rods');
+    for (let i = 0; i < 20; ++i) await on.keyboard.press('PageUp');
+    for (let steps = 0; steps < 200 && await on.$eval('#memDied', (e) => e.hidden); ++steps) {
+      const now = await on.$eval('#Day', (e) => Number(e.lastChild.nodeValue));
+      await on.click('#SingleStep1');
+      await on.waitForFunction((n) => Number(document.getElementById('Day').lastChild.nodeValue) > n, {}, now);
+    }
+    assert.ok(await on.$eval('#BitBtnDied', (e) => e.checkVisibility()), 'the plant was never wrecked');
+    for (const from of ['Pump1', 'Rods', 'Pump2']) {
+      await on.focus(`#${from}`);
+      const seen = [];
+      for (let i = 0; i < 8 && seen.at(-1) !== 'BitBtnDied'; ++i) {
+        await on.keyboard.press('Tab');
+        seen.push(await on.evaluate(() => document.activeElement.id));
+      }
+      assert.equal(seen.at(-1), 'BitBtnDied', `Tab from ${from} went ${seen.join(', ')}`);
+    }
+    await on.keyboard.press('Enter');
+    await on.waitForFunction(() => document.getElementById('memDied').hidden);
+  } finally {
+    await ownBrowser.close();
+  }
+});
