@@ -12,7 +12,7 @@ player=$2
 out=$3
 manager=${KELVARA_WINDOW_MANAGER:-none}
 caption='Kelvara: run a small power plant!'
-mkdir -p "$out"
+mkdir -p "$out/pointer-play"
 
 fail() {
     echo "FAIL: $*" >&2
@@ -55,4 +55,4 @@ wait "$game_pid" || status=$?
 [ "$status" -eq 0 ] || fail "Quit ended the game with status $status"
 echo "PASS: the game ran on with the pointer on each bar and Quit ended it with status 0 ($manager)"
 
-QT_QPA_PLATFORM=xcb "$player"
+QT_QPA_PLATFORM=xcb KELVARA_SCREENSHOTS="$out/pointer-play" "$player"

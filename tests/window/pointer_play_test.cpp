@@ -36,6 +36,19 @@ bool Xdotool(const QStringList& arguments)
 
 QString Number(int value) { return QString::number(value); }
 
+// The whole screen into KELVARA_SCREENSHOTS/NAME.png, where that folder is given.
+void Screenshot(const QString& name)
+{
+    const QString folder = qEnvironmentVariable("KELVARA_SCREENSHOTS");
+    if (folder.isEmpty() || QTest::currentTestFailed())
+        return;
+    // Long enough for the window to paint what it was just told to show.
+    QTest::qWait(300);
+    const QString manager = qEnvironmentVariable("KELVARA_WINDOW_MANAGER", QStringLiteral("none"));
+    QProcess::execute(QStringLiteral("import"),
+                      {"-window", "root", QStringLiteral("%1/%2-%3.png").arg(folder, manager, name)});
+}
+
 QPoint Global(const QWidget* widget, QPoint local) { return widget->mapToGlobal(local); }
 
 bool PointerTo(QPoint global) { return Xdotool({"mousemove", "--sync", Number(global.x()), Number(global.y())}); }
@@ -90,11 +103,11 @@ class PointerPlay : public QObject {
             .arg(form->memAbout->isVisible() ? "up" : "down")
             .arg(form->memDied->isVisible() ? "up" : "down")
             .arg(focus ? focus->objectName() : QStringLiteral("none"))
-            .arg(QApplication::activeWindow() == form.get()  ? QStringLiteral("game")
-                 : QApplication::activeWindow() != nullptr ? QApplication::activeWindow()->objectName()
-                                                             : QStringLiteral("none"))
+            .arg(QApplication::activeWindow() == form.get() ? QStringLiteral("game")
+                 : QApplication::activeWindow() != nullptr  ? QApplication::activeWindow()->objectName()
+                                                            : QStringLiteral("none"))
             .arg(modal ? qobject_cast<const QMessageBox*>(modal) ? static_cast<const QMessageBox*>(modal)->text()
-                                                                  : modal->objectName()
+                                                                 : modal->objectName()
                        : QStringLiteral("none"))
             .arg(QToolTip::isVisible() ? QToolTip::text() : QString());
     }
@@ -141,7 +154,8 @@ class PointerPlay : public QObject {
     {
         const std::int32_t day = form->Plant().state.DayNo;
         Expect(after, [&] { return form->isVisible() && form->Timer1->Enabled(); });
-        Expect(after, [&] { return form->Plant().state.DayNo > day; }, DaysBound);
+        Expect(
+            after, [&] { return form->Plant().state.DayNo > day; }, DaysBound);
     }
 
     // The game still runs with its days stopped: the timer is off, and a
@@ -163,6 +177,7 @@ class PointerPlay : public QObject {
             return;
         box->setProperty("closing", true);
         boxesClosed << box->text();
+        Screenshot(QStringLiteral("box-%1-%2").arg(boxesClosed.size()).arg(closeBoxByEnter ? "enter" : "click"));
         QAbstractButton* ok = box->button(QMessageBox::Ok);
         if (closeBoxByEnter)
             Keys(QStringLiteral("Return"));
@@ -173,6 +188,7 @@ class PointerPlay : public QObject {
     void CloseAbout(bool byEnter)
     {
         Expect("the About text shows", [&] { return form->BitBtn1->isVisible() && form->isActiveWindow(); });
+        Screenshot(QStringLiteral("about"));
         if (byEnter)
             QVERIFY(Keys(QStringLiteral("Return")));
         else
@@ -208,6 +224,7 @@ class PointerPlay : public QObject {
             Expect(qPrintable(control->objectName() + QStringLiteral("'s tip shows")),
                    [&] { return QToolTip::isVisible() && QToolTip::text() == control->toolTip() && ShownTip(); });
             const QRect tip = ShownTip()->frameGeometry();
+            Screenshot(QStringLiteral("tip-") + control->objectName());
             for (const QString& name : clear) {
                 const auto* covered = form->Board->findChild<QWidget*>(name);
                 const QRect area(Global(covered->parentWidget(), covered->pos()), covered->size());
@@ -281,6 +298,7 @@ class PointerPlay : public QObject {
         form->Plant().state.Reserve1 = 0;
         QVERIFY(Keys(QStringLiteral("alt+s")));
         Expect("the wreck notice shows", [&] { return form->BitBtnDied->isVisible(); });
+        Screenshot(QStringLiteral("wreck-notice"));
         DaysStayStopped("the wreck");
         if (byEnter) {
             // Tab reaches the notice's OK button, which Enter then presses.
@@ -321,7 +339,7 @@ class PointerPlay : public QObject {
             int sign;  // which way the value goes: -1 up, +1 down, 0 either
         };
         const Gesture gestures[] = {
-            {"up arrow", QStyle::SC_ScrollBarSubLine, -1}, {"down arrow", QStyle::SC_ScrollBarAddLine, 1},
+            {"up arrow", QStyle::SC_ScrollBarSubLine, -1},    {"down arrow", QStyle::SC_ScrollBarAddLine, 1},
             {"track above", QStyle::SC_ScrollBarSubPage, -1}, {"track below", QStyle::SC_ScrollBarAddPage, 1},
             {"thumb", QStyle::SC_ScrollBarSlider, 0},
         };

@@ -5,7 +5,7 @@
 # KELVARA_WINDOW_MANAGER tells the command that one is there.
 set -euo pipefail
 command -v openbox > /dev/null || { echo "FAIL: openbox is not installed (tools/install-packages installs it)" >&2; exit 1; }
-openbox --config-file /dev/null &
+openbox &
 manager=$!
 trap 'kill "$manager" 2>/dev/null || true' EXIT
 # A window manager says it is there through the root window.
