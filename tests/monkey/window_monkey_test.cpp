@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Random play against the real window: twenty thousand player inputs and
-// more, and after each one, and after every day, the run state is one the
-// game can reach, the board agrees with the plant, the game answered the
-// input as its commands say, and no exception has been shown.
+// more (six thousand on a real X server, where the player also rests the
+// pointer for tips), and after each one, and after every day, the run state
+// is one the game can reach, the board agrees with the plant, the game
+// answered the input as its commands say, no exception has been shown, and
+// the game was never told to end.
 #include <QtTest>
 
 #include <algorithm>
