@@ -21,6 +21,7 @@ int main(int argc, char** argv)
     Application application(qtArgc, qtArgv.data(), Application::Screen::Needed);
     Application::setWindowIcon(AppIcon());
     TKRN05f1 form;
+    application.EndWhenDestroyed(form);
     form.show();
     return Application::exec();
 }

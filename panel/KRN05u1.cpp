@@ -177,10 +177,17 @@ void TKRN05f1::CreateBoard()
     accessibility::ShowsSetting(P1V, Pump1);
     accessibility::ShowsSetting(P2V, Pump2);
     accessibility::AnnounceOnceShown(this, memAbout);
+    // A tip covers no readout and no limit.
+    QList<const QWidget*> keepClear;
     for (const char* readout : run::layout::ReadoutControls)
-        TipName(Built<QWidget>(readout));
+        keepClear << Built<QWidget>(readout);
+    for (std::size_t i = 0; i < controls_.size(); ++i)
+        if (run::layout::Controls[i].look == run::layout::Look::Limit)
+            keepClear << controls_[i];
+    for (const char* readout : run::layout::ReadoutControls)
+        TipName(Built<QWidget>(readout), keepClear);
     for (const char* bar : run::layout::BarControls)
-        TipSetting(Built<QScrollBar>(bar));
+        TipSetting(Built<QScrollBar>(bar), keepClear);
 
     for (const plant::ScrollBar bar : {plant::ScrollBar::Pump1, plant::ScrollBar::Pump2, plant::ScrollBar::Rods})
         connect(Bar(bar), &QScrollBar::valueChanged, this, [this, bar] { run_.Change(bar); });

@@ -11,6 +11,7 @@
 
 #include <xcb/xcb.h>
 #include <QWidget>
+#include <QWindow>
 
 #include "accessibility.h"
 #include "board_palette.h"
@@ -113,15 +114,20 @@ void PassOnHeldMessages()
 
 bool DestroyedWindowWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
-    if (eventType != "xcb_generic_event_t")
+    if (eventType != "xcb_generic_event_t" || !window_)
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY)
         return false;
-    // Qt forgets a window's id before it destroys the window itself, so a
-    // window still found by its id was destroyed by someone else.
-    const QWidget* widget = QWidget::find(static_cast<const xcb_destroy_notify_event_t*>(message)->window);
-    if (widget && widget->isWindow())
+    // Only the native window the game window has now counts. Qt replaces a
+    // window's native window of its own accord (a tip moved to the screen
+    // under the pointer gets a new one, and its widget goes on answering to
+    // the old id), and whatever Qt destroys it has already let go of; so a
+    // destroyed id that is still the game window's was destroyed by someone
+    // else.
+    const QWindow* handle = window_->windowHandle();
+    if (handle && handle->handle() &&
+        handle->winId() == static_cast<const xcb_destroy_notify_event_t*>(message)->window)
         QCoreApplication::exit(1);
     return false;
 }
@@ -147,6 +153,8 @@ Application::Application(int& argc, char** argv, Screen screen) : QApplication(H
     installNativeEventFilter(&destroyedWindowWatch_);
     accessibility::InstallInterfaces();
 }
+
+void Application::EndWhenDestroyed(const QWidget& window) { destroyedWindowWatch_.Watch(window); }
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {

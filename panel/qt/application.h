@@ -6,6 +6,8 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QPointer>
+#include <QWidget>
 
 inline constexpr const char* NoDisplayMessage =
     "no display: Kelvara needs a graphical session (X11 or Wayland) and could not connect to one";
@@ -15,12 +17,17 @@ inline std::string NoScreenMessage(const QString& platform)
     return "no screen: the platform '" + platform.toStdString() + "' has no screen to show Kelvara's window on";
 }
 
-// A window of the game's that another X client destroys, leaving the
+// The game window destroyed by another X client, which leaves the
 // connection open, ends the program, as the X server cutting the connection
-// does; Qt alone would run on with no window.
+// does; Qt alone would run on with no window. No other window counts: tips,
+// menus, boxes and the like come and go as Qt pleases.
 class DestroyedWindowWatch : public QAbstractNativeEventFilter {
 public:
+    void Watch(const QWidget& window) { window_ = &window; }
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    QPointer<const QWidget> window_;
 };
 
 // The application object. A Qt program ends on an exception that escapes an
@@ -48,6 +55,8 @@ public:
     Application(int& argc, char** argv, Screen screen = Screen::Optional);
 
     bool notify(QObject* receiver, QEvent* event) override;
+    // The program ends with status 1 once another X client destroys this window.
+    void EndWhenDestroyed(const QWidget& window);
 
 private:
     DestroyedWindowWatch destroyedWindowWatch_;

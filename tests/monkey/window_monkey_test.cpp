@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Random play against the real window: twenty thousand player inputs and
-// more, and after each one, and after every day, the run state is one the
-// game can reach, the board agrees with the plant, the game answered the
-// input as its commands say, and no exception has been shown.
+// more (six thousand on a real X server, where the player also rests the
+// pointer for tips), and after each one, and after every day, the run state
+// is one the game can reach, the board agrees with the plant, the game
+// answered the input as its commands say, no exception has been shown, and
+// the game was never told to end.
 #include <QtTest>
 
 #include <algorithm>
@@ -24,6 +26,9 @@ using namespace monkey;
 namespace {
 
 constexpr int DefaultActions = 20000;
+// On a real X server every tip, menu and box is a window of its own and the
+// player rests the pointer for tips: fewer inputs in the same time.
+constexpr int DefaultActionsOnX = 6000;
 constexpr std::size_t TrailLength = 25;
 
 // KELVARA_MONKEY_START=<value> plays a run again from its random start value;
@@ -35,7 +40,21 @@ std::uint32_t RngStart()
     return given ? value : std::random_device{}();
 }
 
-int ActionCount() { return std::max(DefaultActions, qEnvironmentVariableIntValue("KELVARA_MONKEY_ACTIONS")); }
+bool OnX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+int ActionCount()
+{
+    return std::max(OnX() ? DefaultActionsOnX : DefaultActions, qEnvironmentVariableIntValue("KELVARA_MONKEY_ACTIONS"));
+}
+
+// QCoreApplication::exit, as the game does when its window is destroyed under
+// it, ends at once every event loop started after it.
+bool ToldToEnd()
+{
+    QEventLoop probe;
+    QTimer::singleShot(0, &probe, [&probe] { probe.exit(0); });
+    return probe.exec() != 0;
+}
 
 // QTest reports every key or click that the widget under it ignores; a
 // player's clicks on labels and keys on buttons are ignored all the time.
@@ -63,6 +82,7 @@ struct Reached {
     int bothNotices = 0;
     int closes = 0;
     int freshWindows = 0;
+    int tipsShown = 0;
 };
 
 }  // namespace
@@ -114,6 +134,7 @@ class WindowMonkey : public QObject {
         catcher.reset();
         form.reset();
         form = driver::StartGame();
+        static_cast<Application*>(QCoreApplication::instance())->EndWhenDestroyed(*form);
         catcher = std::make_unique<MessageCatcher>(&form->DayClock());
         seenMessages = 0;
         dayDue = false;
@@ -175,8 +196,13 @@ class WindowMonkey : public QObject {
     void AfterMove(const Move& move, const Observed& before, int daysBefore, qsizetype boxesBefore)
     {
         const bool timePassed = move.answers.empty();
-        if (timePassed)
+        // The probe runs the event loop, so only where time passes anyway,
+        // and before the wait for any box a day it lets run brings up.
+        if (timePassed) {
+            if (ToldToEnd())
+                Fail("the game was told to end, unasked");
             WaitForTheWindowAfterBoxes(boxesBefore);
+        }
         for (const MessageCatcher::Shown& shown : NewMessages())
             Fail("a message box came up outside a day (an exception shown): " + shown.text.toStdString());
         if (!move.fault.empty())
@@ -241,8 +267,9 @@ private slots:
     {
         rngStart = RngStart();
         const int actions = ActionCount();
-        qInfo("random start value %u, %d inputs", rngStart, actions);
-        WindowPlayer player(rngStart);
+        qInfo("random start value %u, %d inputs on the %s platform", rngStart, actions,
+              qPrintable(QGuiApplication::platformName()));
+        WindowPlayer player(rngStart, OnX());
         OpenWindow();
         for (actionNumber = 1; actionNumber <= actions && fault.empty(); ++actionNumber) {
             const Observed before = Observe(*form, dayDue);
@@ -250,11 +277,25 @@ private slots:
             const qsizetype boxesBefore = catcher->messages.size();
             const Move move = player.Act(*form, before);
             trail.push_back(std::to_string(actionNumber) + ": " + move.text);
+            reached.tipsShown += move.text.ends_with("(tip shown)") ? 1 : 0;
             if (trail.size() > TrailLength)
                 trail.pop_front();
             AfterMove(move, before, daysBefore, boxesBefore);
         }
         --actionNumber;
+        // On X the play ends as a player's does, by Quit, which closes the
+        // window and ends nothing else.
+        if (OnX() && fault.empty() && ToldToEnd())
+            Fail("the game was told to end, unasked");
+        if (OnX() && fault.empty()) {
+            driver::Choose(Qt::Key_Q);
+            if (!QTest::qWaitFor([&] { return !form->isVisible(); }, 2000))
+                Fail("Alt+Q left the window open");
+            else if (ToldToEnd())
+                Fail("Quit told the game to end with an error");
+            else
+                ++reached.closes;
+        }
         if (!fault.empty()) {
             // Line by line: a failure message of this length would be cut.
             for (const QString& line : QString::fromStdString(Report()).split('\n'))
@@ -265,10 +306,10 @@ private slots:
         qInfo(
             "days %d (%d of them from the real timer), wrecks %d, shut-downs %d, milestones %d, "
             "single-stepped days %d, days at interval 1 %d, days behind About %d, both notices up %d, "
-            "windows closed %d, opened %d",
+            "windows closed %d, opened %d, tips shown %d",
             reached.days, reached.daysFromTheTimer, reached.wrecks, reached.shutDowns, reached.milestones,
             reached.steppedDays, reached.daysAtInterval1, reached.daysBehindAbout, reached.bothNotices, reached.closes,
-            reached.freshWindows);
+            reached.freshWindows, reached.tipsShown);
         std::string missing;
         for (int state = 0; state < 5; ++state) {
             qInfo("inputs that left the game %s: %d", NameOf(RunStateName(state)), reached.states[state]);
@@ -289,6 +330,8 @@ private slots:
         for (const auto& [sight, count] : sights)
             if (count == 0)
                 missing += std::string(" ") + sight;
+        if (OnX() && reached.tipsShown == 0)
+            missing += " tip shown";
         QVERIFY2(missing.empty(),
                  ("play never reached:" + missing + "; random start value " + std::to_string(rngStart)).c_str());
     }

@@ -5,9 +5,11 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QCursor>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include "command_model.h"
@@ -55,13 +57,14 @@ constexpr int IntentCount = 5;
 
 // How often each kind of input comes, per intent, in the order of Kind:
 // menu key, menu click, bar key, wheel, drag, bar click, OK click, board
-// click, Tab, Enter, days pass, real time, day jump, fresh window, close button.
-constexpr double KindWeights[IntentCount][15] = {
-    {10, 6, 12, 4, 4, 4, 4, 2, 3, 4, 12, 4, 1.5, 0.05, 0.05},  // Wander
-    {4, 2, 15, 2, 3, 2, 4, 1, 1, 3, 40, 3, 0.5, 0, 0},         // Overheat
-    {4, 2, 15, 2, 3, 2, 4, 1, 1, 3, 40, 3, 0.5, 0, 0},         // ShutDown
-    {15, 8, 8, 2, 2, 2, 4, 1, 2, 4, 10, 8, 1, 0, 0},           // Step
-    {12, 8, 6, 2, 2, 2, 5, 1, 1, 5, 4, 16, 1, 0, 0},           // Fast
+// click, Tab, Enter, days pass, real time, day jump, fresh window, close
+// button, rest (for a player who rests).
+constexpr double KindWeights[IntentCount][16] = {
+    {10, 6, 12, 4, 4, 4, 4, 2, 3, 4, 12, 4, 1.5, 0.05, 0.05, 1},  // Wander
+    {4, 2, 15, 2, 3, 2, 4, 1, 1, 3, 40, 3, 0.5, 0, 0, 0.3},       // Overheat
+    {4, 2, 15, 2, 3, 2, 4, 1, 1, 3, 40, 3, 0.5, 0, 0, 0.3},       // ShutDown
+    {15, 8, 8, 2, 2, 2, 4, 1, 2, 4, 10, 8, 1, 0, 0, 1},           // Step
+    {12, 8, 6, 2, 2, 2, 5, 1, 1, 5, 4, 16, 1, 0, 0, 1},           // Fast
 };
 
 // Quit, New, Pause, Resume, Single Step, About. Fast play gets days at
@@ -185,7 +188,7 @@ WindowPlayer::Kind WindowPlayer::ChooseKind()
 {
     static_assert(std::size(KindWeights[0]) == KindCount);
     const double* weights = KindWeights[static_cast<int>(intent_)];
-    std::discrete_distribution<int> kinds(weights, weights + KindCount);
+    std::discrete_distribution<int> kinds(weights, weights + KindCount - (rests_ ? 0 : 1));
     return static_cast<Kind>(kinds(rng_));
 }
 
@@ -224,6 +227,7 @@ Move WindowPlayer::Act(TKRN05f1& form, const Observed& before)
     case CloseButton:
         form.windowHandle()->close();
         return CommandMove(Command::Quit, before, "close the window by its frame");
+    case Rest: return RestOn(form);
     case KindCount: break;
     }
     return Answered("nothing", {before});
@@ -435,6 +439,27 @@ Move WindowPlayer::JumpToNearMilestone(TKRN05f1& form, const Observed& before)
     Observed after = before;
     after.dayNo = target;
     move.answers = {after};
+    return move;
+}
+
+Move WindowPlayer::RestOn(TKRN05f1& form)
+{
+    std::vector<QWidget*> tipped;
+    for (QWidget* widget : form.Board->findChildren<QWidget*>())
+        if (!widget->toolTip().isEmpty() && widget->isVisible())
+            tipped.push_back(widget);
+    QWidget* control = tipped[Uniform(0, static_cast<int>(tipped.size()) - 1)];
+    const QPoint local(Uniform(0, control->width() - 1), Uniform(0, control->height() - 1));
+    Move move;
+    move.text = "rest on " + control->objectName().toStdString() + At(control->mapTo(&form, local));
+    move.waited = true;
+    // The pointer itself, as the player moves it: the platform sees it move.
+    QCursor::setPos(control->mapToGlobal(local));
+    if (QTest::qWaitFor([&] { return QToolTip::isVisible() && QToolTip::text() == control->toolTip(); }, 3000))
+        move.text += " (tip shown)";
+    QCursor::setPos(form.mapToGlobal(QPoint(2, form.height() - 2)));
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 3000))
+        move.fault = "the tip stayed 3 s after the pointer left " + control->objectName().toStdString();
     return move;
 }
 

@@ -39,7 +39,10 @@ enum class Intent { Wander, Overheat, ShutDown, Step, Fast };
 // steps, or days at interval 1.
 class WindowPlayer {
 public:
-    explicit WindowPlayer(std::uint32_t rngStart) : rng_(rngStart) {}
+    // A player who rests the pointer waits for tips, which takes the better
+    // part of a second each time: worth it on a real X server, where each tip
+    // is a window of its own.
+    WindowPlayer(std::uint32_t rngStart, bool rests) : rng_(rngStart), rests_(rests) {}
 
     Move Act(TKRN05f1& form, const Observed& before);
 
@@ -60,6 +63,7 @@ private:
         DayJump,
         FreshWindow,
         CloseButton,
+        Rest,
         KindCount
     };
 
@@ -77,6 +81,7 @@ private:
     Move ClickOnBoard(TKRN05f1& form, const Observed& before);
     Move PassDays(TKRN05f1& form);
     Move Wait();
+    Move RestOn(TKRN05f1& form);
     Move JumpToNearMilestone(TKRN05f1& form, const Observed& before);
 
     // The bar to move and where the intent wants it; -1 for anywhere.
@@ -85,6 +90,7 @@ private:
     std::mt19937 rng_;
     Intent intent_ = Intent::Wander;
     int intentLeft_ = 0;
+    bool rests_;
 };
 
 }  // namespace monkey

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The player's controls: the pump readouts follow their bars in the right
-// colour, the bars answer the keyboard, and Enter reaches the OK buttons.
+// colour, the bars answer the keyboard, and Enter and Tab reach the OK buttons.
 #include <QtTest>
 
 #include "bar_moves.h"
@@ -151,6 +151,34 @@ private slots:
         QCOMPARE(clicks, clicked.isEmpty() ? QStringList() : QStringList({clicked}));
         for (OkButton* button : {form->BitBtn1, form->BitBtnDied})
             disconnect(button, &QPushButton::clicked, this, nullptr);
+    }
+
+    // Tab from wherever the focus is reaches the wreck notice's OK button
+    // within one round of the controls that show, and Shift+Tab does too.
+    void tabReachesTheWreckNoticesOkButton_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("back");
+        for (const char* focus : {"Pump1", "Rods", "Pump2", "memDied"})
+            for (const bool back : {false, true})
+                QTest::addRow("from %s%s", focus, back ? ", Shift+Tab" : "") << focus << back;
+    }
+
+    void tabReachesTheWreckNoticesOkButton()
+    {
+        QFETCH(QString, focus);
+        QFETCH(bool, back);
+        form->Run().BitBtn1Click();
+        form->Plant().state.Reserve1 = 0;
+        form->Run().Timer1Timer();
+        QVERIFY(form->BitBtnDied->isVisible());
+        driver::FocusOn(form->Board->findChild<QWidget*>(focus));
+        QStringList seen;
+        for (int i = 0; i < 6 && QApplication::focusWidget() != form->BitBtnDied; ++i) {
+            Press(back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+            seen << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("none"));
+        }
+        QVERIFY2(QApplication::focusWidget() == form->BitBtnDied, qPrintable(seen.join(QLatin1String(", "))));
     }
 
     void theOkButtonsShowTheirCheckMark()

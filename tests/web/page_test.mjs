@@ -870,3 +870,23 @@ coloursTest('each readout and bar says what it is when the pointer rests on it, 
     await schemeBrowser.close();
   }
 });
+
+boxesTest('while the wreck notice is up, Tab from each bar reaches its OK button, and Enter there starts a new game', { timeout: 60000 }, async () => {
+  await newPausedGame(webFolder);
+  // The rods full out and the pumps off: single steps wreck the plant.
+  await setBar('Rods', 100);
+  for (let i = 0; i < 200 && !(await visible('memDied')); ++i) await step();
+  assert.ok(await visible('BitBtnDied'), `the plant was never wrecked; saw ${await gameState()}`);
+  for (const from of ['Pump1', 'Rods', 'Pump2']) {
+    await page.focus(`#${from}`);
+    const seen = [];
+    for (let i = 0; i < 8 && seen.at(-1) !== 'BitBtnDied'; ++i) {
+      await page.keyboard.press('Tab');
+      seen.push(await focused());
+    }
+    assert.equal(seen.at(-1), 'BitBtnDied', `Tab from ${from} went ${seen.join(', ')}`);
+  }
+  await page.keyboard.press('Enter');
+  await waitFor('the notice gone and the new game\'s first day, its reserves full',
+    () => document.getElementById('memDied').hidden && window.shown('ResL1') === '20');
+});

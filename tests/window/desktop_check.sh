@@ -3,7 +3,8 @@
 # Runs the built game on a real X server (under Xvfb, 1024 x 768) in what a
 # desktop can do to it: at scale factor 2 the window is larger than the
 # screen and must open with its top edge and menu on the screen; and its
-# window destroyed by another client, or its client killed, must end it.
+# window destroyed by another client, or its client killed, must end it
+# with status 1.
 # Screenshots land in the output folder.
 set -euo pipefail
 game=$1
@@ -26,12 +27,14 @@ start() {
         fail "no window captioned '$caption'"
 }
 
-# Fails unless the game has ended within 2 seconds.
+# Fails unless the game has ended within 2 seconds with status 1.
 ended() {
     for _ in $(seq 20); do
         if ! kill -0 "$pid" 2>/dev/null; then
             trap - EXIT
-            wait "$pid" || true
+            status=0
+            wait "$pid" || status=$?
+            [ "$status" -eq 1 ] || fail "the game ended with status $status, not 1, after $1"
             return 0
         fi
         sleep 0.1
