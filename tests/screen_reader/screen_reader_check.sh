@@ -49,7 +49,7 @@ game=$1
 trace=$2
 out=$3
 missing=()
-for tool in xvfb-run xauth dbus-run-session dbus-send xdotool "$bus_launcher" /usr/bin/python3; do
+for tool in Xvfb dbus-run-session dbus-send xdotool "$bus_launcher" /usr/bin/python3; do
     command -v "$tool" >/dev/null || missing+=("$tool")
 done
 [ ${#missing[@]} -eq 0 ] || fail "missing ${missing[*]}: tools/install-packages installs them"
@@ -58,7 +58,7 @@ done
 mkdir -p "$out"
 rm -f "$out/x-up" "$out/bus-up"
 status=0
-xvfb-run -a -s "-screen 0 1024x768x24" "$0" --in-x "$game" "$trace" "$out" || status=$?
+"$(dirname "$0")/../window/on_xvfb.sh" "$0" --in-x "$game" "$trace" "$out" || status=$?
 if [ "$status" -ne 0 ] && [ -e "$out/x-up" ] && [ ! -e "$out/bus-up" ]; then
     skip "the session bus did not start (dbus-run-session)"
 fi

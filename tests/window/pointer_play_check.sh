@@ -1,18 +1,26 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Plays the game with the X server's own pointer, with whatever window
-# manager there is (with_openbox.sh starts one). First the built game: the
-# pointer rests on each scroll bar until its tip has had time to show, the
-# game must still run, and Quit must end it with status 0. Then the window
-# test program plays every gesture (tests/window/pointer_play_test.cpp).
-# Screenshots land in the output folder.
+# pointer_play_check.sh GAME PLAYER OUTPUT ROW: plays the game with the X
+# server's own pointer, with whatever window manager there is
+# (with_openbox.sh starts one). ROW "game" plays the built game: the pointer
+# rests on each scroll bar until its tip has had time to show, the game must
+# still run, and Quit must end it with status 0. Any other ROW is a row of
+# the window test program's table of gestures
+# (tests/window/pointer_play_test.cpp), each row a test of its own so that
+# they run side by side. Screenshots land in the output folder.
 set -euo pipefail
 game=$1
 player=$2
 out=$3
+row=$4
 manager=${KELVARA_WINDOW_MANAGER:-none}
 caption='Kelvara: run a small power plant!'
 mkdir -p "$out/pointer-play"
+
+if [ "$row" != game ]; then
+    exec env QT_QPA_PLATFORM=xcb KELVARA_SCREENSHOTS="$out/pointer-play" \
+        "$player" "theGameRunsOnThroughEveryGesture:$row"
+fi
 
 fail() {
     echo "FAIL: $*" >&2
@@ -54,5 +62,3 @@ status=0
 wait "$game_pid" || status=$?
 [ "$status" -eq 0 ] || fail "Quit ended the game with status $status"
 echo "PASS: the game ran on with the pointer on each bar and Quit ended it with status 0 ($manager)"
-
-QT_QPA_PLATFORM=xcb KELVARA_SCREENSHOTS="$out/pointer-play" "$player"
