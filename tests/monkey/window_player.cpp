@@ -7,13 +7,13 @@
 #include <QApplication>
 #include <QCursor>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolTip>
 #include <QWheelEvent>
 
 #include "command_model.h"
 #include "tests/panel/game_driver.h"
+#include "tests/support/bar_parts.h"
 
 namespace monkey {
 
@@ -77,32 +77,10 @@ constexpr double CommandWeights[IntentCount][6] = {
     {0.1, 35, 5, 3, 40, 10},    // Fast
 };
 
-QStyleOptionSlider OptionOf(const QScrollBar* bar)
-{
-    QStyleOptionSlider opt;
-    opt.initFrom(bar);
-    opt.subControls = QStyle::SC_All;
-    opt.orientation = bar->orientation();
-    opt.minimum = bar->minimum();
-    opt.maximum = bar->maximum();
-    opt.sliderPosition = bar->sliderPosition();
-    opt.sliderValue = bar->value();
-    opt.singleStep = bar->singleStep();
-    opt.pageStep = bar->pageStep();
-    opt.upsideDown = bar->invertedAppearance();
-    return opt;
-}
-
-QRect PartOf(const QScrollBar* bar, QStyle::SubControl part)
-{
-    const QStyleOptionSlider opt = OptionOf(bar);
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
-}
-
 // A click on an arrow moves the bar one step, on the groove one page.
 int ClickStep(const QScrollBar* bar, QPoint local)
 {
-    const QStyleOptionSlider opt = OptionOf(bar);
+    const QStyleOptionSlider opt = BarOption(bar);
     switch (bar->style()->hitTestComplexControl(QStyle::CC_ScrollBar, &opt, local, bar)) {
     case QStyle::SC_ScrollBarSubLine: return -bar->singleStep();
     case QStyle::SC_ScrollBarAddLine: return bar->singleStep();
@@ -333,7 +311,7 @@ Move WindowPlayer::DragThumb(TKRN05f1& form, const Observed& before)
 {
     const auto [bar, goal] = Target(form);
     ControlScrollBar* widget = BarWidget(form, bar);
-    const QPoint grab = PartOf(widget, QStyle::SC_ScrollBarSlider).center();
+    const QPoint grab = BarPart(widget, QStyle::SC_ScrollBarSlider).center();
     const QPoint point = widget->mapTo(&form, grab);
     QWidget* hit = form.childAt(point);
     const int position = before.bars[plant::Index(bar)];
@@ -366,7 +344,7 @@ Move WindowPlayer::ClickOnBar(TKRN05f1& form, const Observed& before)
     constexpr QStyle::SubControl parts[] = {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine,
                                             QStyle::SC_ScrollBarSubPage, QStyle::SC_ScrollBarAddPage,
                                             QStyle::SC_ScrollBarSlider};
-    const QRect part = PartOf(widget, parts[Uniform(0, 4)]);
+    const QRect part = BarPart(widget, parts[Uniform(0, 4)]);
     const QPoint local = part.isEmpty() ? widget->rect().center() : part.center();
     const QPoint point = widget->mapTo(&form, local);
     return ClickAt(form, before, point, std::string("click ") + BarName(bar) + At(point));

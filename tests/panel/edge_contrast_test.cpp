@@ -11,12 +11,12 @@
 #include <map>
 
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QtTest>
 
 #include "game_test.h"
 #include "schemes.h"
 #include "test_main.h"
+#include "tests/support/bar_parts.h"
 
 namespace {
 
@@ -110,20 +110,6 @@ class EdgeContrast : public GameTest {
             Check(name + QStringLiteral(" bottom"), Side(shot, {box.center().x(), box.bottom() + 1}, {0, -1}));
     }
 
-    // Where the bar's style puts its thumb, in the bar.
-    static QRect Thumb(QScrollBar* bar)
-    {
-        QStyleOptionSlider option;
-        option.initFrom(bar);
-        option.orientation = bar->orientation();
-        option.minimum = bar->minimum();
-        option.maximum = bar->maximum();
-        option.sliderPosition = bar->sliderPosition();
-        option.sliderValue = bar->value();
-        option.upsideDown = bar->invertedAppearance();
-        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
-    }
-
     QStringList failures_;
 
 private slots:
@@ -176,7 +162,7 @@ private slots:
             Check(name + QStringLiteral(" right"), Side(shot, {whole.right() + 1, trackY}, {-1, 0}));
             Check(name + QStringLiteral(" top"), Side(shot, {whole.center().x(), whole.top() - 1}, {0, 1}));
             Check(name + QStringLiteral(" bottom"), Side(shot, {whole.center().x(), whole.bottom() + 1}, {0, -1}));
-            const QRect thumb = InForm(bar, Thumb(bar));
+            const QRect thumb = InForm(bar, BarPart(bar, QStyle::SC_ScrollBarSlider));
             Check(name + QStringLiteral(" thumb top"), Side(shot, {thumb.center().x(), thumb.top() - 1}, {0, 1}));
             Check(name + QStringLiteral(" thumb bottom"),
                   Side(shot, {thumb.center().x(), thumb.bottom() + 1}, {0, -1}));
@@ -208,7 +194,7 @@ private slots:
             }
             bar->setFocus();
             QVERIFY(bar->hasFocus());
-            const QRect thumb = Thumb(bar);
+            const QRect thumb = BarPart(bar, QStyle::SC_ScrollBarSlider);
             const QPoint corner = bar->mapTo(form.get(), thumb.topLeft());
             shot = Shot();
             Check(name + QStringLiteral(" focus mark"), Pair(shot, corner + QPoint(3, 3), corner + QPoint(5, 5)));

@@ -5,7 +5,6 @@
 // about as wide as the layout drew them.
 #include <QMessageBox>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QtTest>
 
 #include "game_driver.h"
@@ -14,6 +13,7 @@
 #include "panel/qt/board_palette.h"
 #include "panel/qt/show_message.h"
 #include "test_main.h"
+#include "tests/support/bar_parts.h"
 
 namespace {
 
@@ -189,15 +189,8 @@ private slots:
         form->Run().Pause1Click();
         ControlScrollBar* bar = form->Rods;
         bar->setValue(position);
-        QStyleOptionSlider option;
-        option.initFrom(bar);
-        option.minimum = bar->minimum();
-        option.maximum = bar->maximum();
-        option.sliderPosition = bar->sliderPosition();
-        option.pageStep = bar->pageStep();
-        option.orientation = Qt::Vertical;
-        const QRect thumb =
-            bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+        const QStyleOptionSlider option = BarOption(bar);
+        const QRect thumb = BarPart(bar, QStyle::SC_ScrollBarSlider);
         QCOMPARE(thumb, QRect(0, top, 17, 17));
         const QImage shot = bar->grab().toImage();
         const QRgb outline = EdgeShade(DarkPalette()).rgb();

@@ -12,13 +12,13 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QToolTip>
 #include <QWindow>
 
 #include "panel/KRN05u1.h"
 #include "panel/qt/application.h"
 #include "run/board_layout.h"
+#include "tests/support/bar_parts.h"
 
 namespace {
 
@@ -316,21 +316,6 @@ class PointerPlay : public QObject {
         DaysGoOn("the wreck notice closed");
     }
 
-    QRect Part(QScrollBar* bar, QStyle::SubControl part) const
-    {
-        QStyleOptionSlider opt;
-        opt.initFrom(bar);
-        opt.subControls = QStyle::SC_All;
-        opt.orientation = bar->orientation();
-        opt.minimum = bar->minimum();
-        opt.maximum = bar->maximum();
-        opt.sliderPosition = bar->sliderPosition();
-        opt.sliderValue = bar->value();
-        opt.singleStep = bar->singleStep();
-        opt.pageStep = bar->pageStep();
-        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
-    }
-
     void EveryPartOfEveryBar()
     {
         struct Gesture {
@@ -346,7 +331,7 @@ class PointerPlay : public QObject {
         for (QScrollBar* bar : {form->Pump1, form->Pump2, form->Rods}) {
             for (const Gesture& gesture : gestures) {
                 bar->setValue(50);
-                QVERIFY(ClickAt(Global(bar, Part(bar, gesture.part).center())));
+                QVERIFY(ClickAt(Global(bar, BarPart(bar, gesture.part).center())));
                 const QString what = bar->objectName() + QStringLiteral(" clicked on its ") + gesture.name;
                 if (gesture.sign != 0)
                     Expect(qPrintable(what), [&] { return (bar->value() - 50) * gesture.sign > 0; });
@@ -354,7 +339,7 @@ class PointerPlay : public QObject {
                     QVERIFY2(Await([] { return false; }, 300) || !ended, qPrintable(what));
             }
             bar->setValue(50);
-            const QPoint thumb = Global(bar, Part(bar, QStyle::SC_ScrollBarSlider).center());
+            const QPoint thumb = Global(bar, BarPart(bar, QStyle::SC_ScrollBarSlider).center());
             QVERIFY(PointerTo(thumb));
             QVERIFY(Xdotool({"mousedown", "1"}));
             for (const int by : {10, 25, 40})
