@@ -9,14 +9,13 @@
 // A browser that is not installed skips the suite with exit status 77.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { browserNamed } from './browsers.mjs';
 import { serve } from './static_server.mjs';
-import { pageErrors, watch, waitOn, gameState, WaitLimit } from './page_driver.mjs';
+import { pageErrors, watch, waitOn, gameState, sleep, WaitLimit } from './page_driver.mjs';
+import { writePageVersion } from './page_versions.mjs';
 
 const browserType = browserNamed(process.argv[2]);
 const webFolder = path.resolve(process.argv[3]);
@@ -24,7 +23,6 @@ if (browserType.missing) {
   console.log(`skipped: ${browserType.missing}`);
   process.exit(77);
 }
-const sources = fileURLToPath(new URL('../../web/', import.meta.url));
 
 let browser;
 let root;
@@ -43,27 +41,12 @@ after(async () => {
   }
 });
 
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const Day = 24 * 3600 * 1000;
 
-// Version N of the page: the build's, told apart by a line in its head, with
-// its own worker written by the build's script. Returns the store it makes
-// at the site's root, as cachesOf names it.
+// Version N of the page. Returns the store it makes at the site's root, as
+// cachesOf names it.
 function writeVersion(n) {
-  const folder = path.join(root, `version-${n}`);
-  fs.mkdirSync(folder);
-  const built = fs.readFileSync(path.join(webFolder, 'index.html'), 'utf8');
-  const page = built.replace('<meta charset="utf-8">', `<meta charset="utf-8">\n<meta name="version" content="${n}">`);
-  assert.notEqual(page, built, 'no place in the page for its version');
-  fs.writeFileSync(path.join(folder, 'index.html'), page);
-  for (const name of ['manifest.webmanifest', 'favicon.png', 'icon-192.png', 'icon-512.png']) {
-    fs.copyFileSync(path.join(webFolder, name), path.join(folder, name));
-  }
-  const kept = ['./=index.html', 'manifest.webmanifest=manifest.webmanifest', 'favicon.png=favicon.png']
-    .map((pair) => pair.replace('=', `=${folder}/`));
-  execFileSync(process.env.CMAKE ?? 'cmake', [`-DTEMPLATE=${sources}service_worker.js`, `-DKEPT=${kept.join(';')}`,
-    `-DOUTPUT=${folder}/sw.js`, '-P', `${sources}service_worker.cmake`]);
-  return `kelvara / ${fs.readFileSync(path.join(folder, 'sw.js'), 'utf8').match(/var version = '([0-9a-f]{16})'/)[1]}`;
+  return `kelvara / ${writePageVersion(webFolder, path.join(root, `version-${n}`), n)}`;
 }
 
 // Puts files of a version on the site, dated `age` ago.
