@@ -13,9 +13,9 @@
 
 #include <QTimer>
 
+#include "icon/app_icon.h"
+#include "kit/application.h"
 #include "panel/KRN05u1.h"
-#include "panel/qt/app_icon.h"
-#include "panel/qt/application.h"
 #include "probe.h"
 
 namespace {

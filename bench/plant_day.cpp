@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "plant/plant.h"
-#include "tests/support/headless_display.h"
+#include "support/headless_display.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <cstring>
 #include <string>
 
-#include "panel/kb73swp.h"
+#include "caption/kb73swp.h"
 #include "plant/int32.h"
 #include "plant/range_error.h"
 

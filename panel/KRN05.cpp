@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The program entry: one window, run until it closes.
-#include "KRN05u1.h"
-#include "panel/qt/app_icon.h"
-#include "panel/qt/application.h"
-#include "panel/qt/command_line.h"
+#include "icon/app_icon.h"
+#include "kit/application.h"
+#include "kit/command_line.h"
+#include "panel/KRN05u1.h"
 #include "run/standard_descriptors.h"
 
 int main(int argc, char** argv)

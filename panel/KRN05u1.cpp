@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The form TKRN05f1: the board's Qt controls and the menu, joined to the run control.
-#include "KRN05u1.h"
+#include "panel/KRN05u1.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "panel/qt/accessibility.h"
-#include "panel/qt/centre_window.h"
-#include "panel/qt/declarations.h"
-#include "panel/qt/frame_pacer.h"
-#include "panel/qt/menu_bar_style.h"
-#include "panel/qt/show_message.h"
-#include "panel/qt/tool_tips.h"
+#include "kit/accessibility.h"
+#include "kit/centre_window.h"
+#include "kit/declarations.h"
+#include "kit/frame_pacer.h"
+#include "kit/menu_bar_style.h"
+#include "kit/show_message.h"
+#include "kit/tool_tips.h"
 
 TKRN05f1* KRN05f1 = nullptr;
 

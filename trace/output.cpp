@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // plant-trace's writing of its lines.
-#include "output.h"
+#include "trace/output.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "wait.h"
+#include "trace/wait.h"
 
 namespace trace {
 

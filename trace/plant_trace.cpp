@@ -11,12 +11,12 @@
 #include <string_view>
 #include <vector>
 
-#include "output.h"
 #include "run/quote.h"
 #include "run/standard_descriptors.h"
-#include "script.h"
-#include "trace_panel.h"
-#include "wait.h"
+#include "trace/output.h"
+#include "trace/script.h"
+#include "trace/trace_panel.h"
+#include "trace/wait.h"
 
 namespace {
 

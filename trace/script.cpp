@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // plant-trace's script: reading and parsing it.
-#include "script.h"
+#include "trace/script.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "run/quote.h"
-#include "wait.h"
+#include "trace/wait.h"
 
 namespace trace {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // plant-trace's panel: a day's line from the run control's outputs.
-#include "trace_panel.h"
+#include "trace/trace_panel.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Waiting on a descriptor that is not ready.
-#include "wait.h"
+#include "trace/wait.h"
 
 #include <poll.h>
 #include <unistd.h>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // What a screen reader is told about the board and the menu.
-#include "accessibility.h"
+#include "kit/accessibility.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -8,8 +8,8 @@
 #include <QMenuBar>
 #include <QTimer>
 
-#include "accessible_controls.h"
-#include "declarations.h"
+#include "kit/accessible_controls.h"
+#include "kit/declarations.h"
 
 namespace accessibility {
 

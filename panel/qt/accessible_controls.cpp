@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The accessible interfaces of the board's own control classes.
-#include "accessible_controls.h"
+#include "kit/accessible_controls.h"
 
 #include <memory>
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 
-#include "auto_size_label.h"
-#include "bevel_panel.h"
-#include "control_scroll_bar.h"
-#include "declarations.h"
-#include "memo.h"
+#include "kit/auto_size_label.h"
+#include "kit/bevel_panel.h"
+#include "kit/control_scroll_bar.h"
+#include "kit/declarations.h"
+#include "kit/memo.h"
 
 namespace accessibility {
 

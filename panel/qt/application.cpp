@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The application object: exceptions shown in a box, the end when the window is destroyed.
-#include "application.h"
+#include "kit/application.h"
 
 #include <unistd.h>
 
@@ -13,9 +13,9 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "accessibility.h"
-#include "board_palette.h"
-#include "exception_message.h"
+#include "kit/accessibility.h"
+#include "kit/board_palette.h"
+#include "kit/exception_message.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // A label that takes its text's size.
-#include "auto_size_label.h"
+#include "kit/auto_size_label.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QPointer>
 
-#include "board_palette.h"
+#include "kit/board_palette.h"
 
 namespace {
 

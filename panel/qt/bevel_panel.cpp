@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // A panel with a bevelled edge.
-#include "bevel_panel.h"
+#include "kit/bevel_panel.h"
 
 #include <QAccessible>
 #include <QPainter>
 
-#include "board_palette.h"
+#include "kit/board_palette.h"
 
 BevelPanel::BevelPanel(QWidget* parent) : QFrame(parent)
 {

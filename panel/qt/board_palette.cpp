@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The board's colours and fonts.
-#include "board_palette.h"
+#include "kit/board_palette.h"
 
 QPalette BoardPalette()
 {

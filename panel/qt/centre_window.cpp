@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Centring the window on its screen.
-#include "centre_window.h"
+#include "kit/centre_window.h"
 
 #include <algorithm>
 

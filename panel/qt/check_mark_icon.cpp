@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The OK buttons' check mark.
-#include "check_mark_icon.h"
+#include "kit/check_mark_icon.h"
 
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 
-#include "board_palette.h"
+#include "kit/board_palette.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The game's command line: help, version and refusals.
-#include "command_line.h"
+#include "kit/command_line.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -11,7 +11,7 @@
 #include <QHash>
 #include <QStringList>
 
-#include "platform_names.h"
+#include "kit/platform_names.h"
 #include "run/quote.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The vertical scroll bar that sets a pump or the rods.
-#include "control_scroll_bar.h"
+#include "kit/control_scroll_bar.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -8,8 +8,8 @@
 #include <QProxyStyle>
 #include <QStyleOptionSlider>
 
-#include "board_palette.h"
-#include "focus_mark.h"
+#include "kit/board_palette.h"
+#include "kit/focus_mark.h"
 
 namespace {
 

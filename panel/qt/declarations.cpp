@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // What the board declares about its controls for a screen reader.
-#include "declarations.h"
+#include "kit/declarations.h"
 
 #include <QHash>
 #include <QPointer>

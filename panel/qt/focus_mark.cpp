@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The dotted mark around a control that has the keyboard focus.
-#include "focus_mark.h"
+#include "kit/focus_mark.h"
 
 void DrawFocusMark(QPainter& painter, const QRect& rect, const QColor& ink)
 {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Repaints held to one a screen frame.
-#include "frame_pacer.h"
+#include "kit/frame_pacer.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // A memo: read-only text in a box.
-#include "memo.h"
+#include "kit/memo.h"
 
 #include <QPainter>
 
-#include "focus_mark.h"
+#include "kit/focus_mark.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The menu bar's highlight: the item under the pointer or the keyboard, in a shade that shows on the bar.
-#include "menu_bar_style.h"
+#include "kit/menu_bar_style.h"
 
 #include <QApplication>
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 
-#include "board_palette.h"
+#include "kit/board_palette.h"
 
 namespace {
 

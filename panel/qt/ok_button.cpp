@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The default OK button, which takes Enter.
-#include "ok_button.h"
+#include "kit/ok_button.h"
 
 #include <QPainter>
 
-#include "board_palette.h"
-#include "check_mark_icon.h"
-#include "focus_mark.h"
+#include "kit/board_palette.h"
+#include "kit/check_mark_icon.h"
+#include "kit/focus_mark.h"
 
 OkButton::OkButton(QWidget* parent) : QPushButton(QStringLiteral("OK"), parent)
 {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The Qt platforms that are installed, read from their plugins' metadata without loading them.
-#include "platform_names.h"
+#include "kit/platform_names.h"
 
 #include <QCoreApplication>
 #include <QDir>

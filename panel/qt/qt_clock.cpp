@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The day timer's clock over a QTimer.
-#include "qt_clock.h"
+#include "kit/qt_clock.h"
 
 // Precise, so that a day comes at its interval and not up to 5% off it.
 QtClock::QtClock()

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The modal message box with one OK button.
-#include "show_message.h"
+#include "kit/show_message.h"
 
 #include <QApplication>
 #include <QMessageBox>

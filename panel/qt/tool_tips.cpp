@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Tooltips that name a readout or a bar and its setting, in the screen reader's words, placed clear of the readouts.
-#include "tool_tips.h"
+#include "kit/tool_tips.h"
 
 #include <algorithm>
 

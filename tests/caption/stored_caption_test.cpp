@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "panel/kb73swp.h"
-#include "panel/stored_caption.h"
+#include "caption/kb73swp.h"
+#include "caption/stored_caption.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "panel/kb73swp.h"
+#include "caption/kb73swp.h"
 #include "plant/int32.h"
 #include "plant/range_error.h"
 

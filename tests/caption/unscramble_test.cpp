@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "panel/kb73swp.h"
+#include "caption/kb73swp.h"
 
 namespace {
 

@@ -6,8 +6,9 @@ other, and that no two units need each other.
     check_includes.py ROOT
 
 A header in another folder is named by its path from a root, never by its
-bare name. The plant includes only the plant and the standard library; the run control
-adds itself and the caption unscrambler; the page and plant-trace add
+bare name. The plant includes only the plant and the standard library; the
+caption unscrambler adds the plant's arithmetic; the run control adds itself and
+the caption unscrambler; the page and plant-trace add
 themselves, and none of these reaches a Qt header or the Qt kit. A unit is a
 header with its source file: when one unit's files include another's header,
 directly or through others, the other's files may not include the first's.
@@ -21,17 +22,21 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 # Qt's own headers: <QWidget>, <QtCore/qobject.h>, <qpa/...>.
 QT_HEADER = re.compile(r'^(Q[A-Za-z0-9]*|Qt[A-Za-z]*/.*|qpa/.*)$')
 SOURCES = ('.h', '.cpp')
-FOLDERS = ('plant', 'panel', 'web', 'trace', 'tests', 'bench', 'fuzz', 'desktop')
+FOLDERS = ('plant', 'caption', 'run', 'panel', 'web', 'trace', 'tests', 'bench', 'fuzz', 'desktop')
 # Where a quoted include is looked for after the including file's folder:
-# the two libraries' include folders, then the repository itself.
-INCLUDE_ROOTS = ('plant/include', 'panel/run/include', '.')
+# the libraries' include folders. The build gives each target only those of
+# what it links; this list is all of them.
+INCLUDE_ROOTS = ('plant/include', 'caption/include', 'run/include', 'trace/include', 'panel/include',
+                 'panel/qt/include', 'panel/icon/include', 'tests/support/include',
+                 'tests/support/window/include')
 
 # Each toolkit-free part and the folders its files may include from.
 ALLOWED = {
     'plant': ('plant',),
-    'panel/run': ('panel/run', 'plant', 'panel/kb73swp.h', 'panel/stored_caption.h'),
-    'web': ('web', 'panel/run', 'plant'),
-    'trace': ('trace', 'panel/run', 'plant'),
+    'caption': ('caption', 'plant'),
+    'run': ('run', 'plant', 'caption'),
+    'web': ('web', 'run', 'plant'),
+    'trace': ('trace', 'run', 'plant'),
 }
 
 

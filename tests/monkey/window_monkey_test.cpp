@@ -16,9 +16,9 @@
 #include "day_messages.h"
 #include "observed.h"
 #include "run_state.h"
-#include "tests/panel/game_driver.h"
-#include "tests/panel/message_catcher.h"
-#include "tests/panel/test_main.h"
+#include "window_driver/game_driver.h"
+#include "window_driver/message_catcher.h"
+#include "window_driver/test_main.h"
 #include "window_player.h"
 
 using namespace monkey;

@@ -12,8 +12,8 @@
 #include <QWheelEvent>
 
 #include "command_model.h"
-#include "tests/panel/game_driver.h"
-#include "tests/support/bar_parts.h"
+#include "window_driver/bar_parts.h"
+#include "window_driver/game_driver.h"
 
 namespace monkey {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Tests of the application icon.
-#include "panel/qt/app_icon.h"
+#include "icon/app_icon.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -12,9 +12,9 @@
 #include <QtTest>
 
 #include "game_test.h"
-#include "panel/qt/board_palette.h"
+#include "kit/board_palette.h"
 #include "schemes.h"
-#include "test_main.h"
+#include "window_driver/test_main.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <QtTest>
 
 #include "bar_moves.h"
-#include "game_driver.h"
 #include "game_test.h"
-#include "message_catcher.h"
-#include "test_main.h"
+#include "window_driver/game_driver.h"
+#include "window_driver/message_catcher.h"
+#include "window_driver/test_main.h"
 
 using driver::Press;
 

@@ -15,8 +15,8 @@
 
 #include "game_test.h"
 #include "schemes.h"
-#include "test_main.h"
-#include "tests/support/bar_parts.h"
+#include "window_driver/bar_parts.h"
+#include "window_driver/test_main.h"
 
 namespace {
 

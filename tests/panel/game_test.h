@@ -7,8 +7,8 @@
 #include <QObject>
 #include <QTest>
 
-#include "game_driver.h"
-#include "message_catcher.h"
+#include "window_driver/game_driver.h"
+#include "window_driver/message_catcher.h"
 
 // Each test opens the game as the program does, and ends with no message box
 // that it did not look at and clear.

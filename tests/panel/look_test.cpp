@@ -7,13 +7,13 @@
 #include <QStyle>
 #include <QtTest>
 
-#include "game_driver.h"
 #include "game_test.h"
-#include "message_catcher.h"
-#include "panel/qt/board_palette.h"
-#include "panel/qt/show_message.h"
-#include "test_main.h"
-#include "tests/support/bar_parts.h"
+#include "kit/board_palette.h"
+#include "kit/show_message.h"
+#include "window_driver/bar_parts.h"
+#include "window_driver/game_driver.h"
+#include "window_driver/message_catcher.h"
+#include "window_driver/test_main.h"
 
 namespace {
 

@@ -9,15 +9,15 @@
 
 #include <stdexcept>
 
-#include "game_driver.h"
-#include "message_catcher.h"
-#include "panel/qt/auto_size_label.h"
-#include "panel/qt/exception_message.h"
-#include "panel/qt/frame_pacer.h"
-#include "panel/qt/qt_clock.h"
-#include "panel/qt/show_message.h"
+#include "kit/auto_size_label.h"
+#include "kit/exception_message.h"
+#include "kit/frame_pacer.h"
+#include "kit/qt_clock.h"
+#include "kit/show_message.h"
 #include "run/day_timer.h"
-#include "test_main.h"
+#include "window_driver/game_driver.h"
+#include "window_driver/message_catcher.h"
+#include "window_driver/test_main.h"
 
 // The text of a label each time it is painted.
 class PaintedTexts : public QObject {

@@ -3,10 +3,10 @@
 // Stepping and Wrecked, and the messages of the day come with the timer off.
 #include <QtTest>
 
-#include "game_driver.h"
 #include "game_test.h"
-#include "message_catcher.h"
-#include "test_main.h"
+#include "window_driver/game_driver.h"
+#include "window_driver/message_catcher.h"
+#include "window_driver/test_main.h"
 
 using driver::Choose;
 using driver::Press;

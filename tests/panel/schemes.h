@@ -7,7 +7,7 @@
 #include <QString>
 #include <vector>
 
-#include "panel/qt/board_palette.h"
+#include "kit/board_palette.h"
 
 namespace schemes {
 

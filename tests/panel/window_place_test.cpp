@@ -7,10 +7,10 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "game_driver.h"
-#include "message_catcher.h"
-#include "panel/qt/centre_window.h"
-#include "test_main.h"
+#include "kit/centre_window.h"
+#include "window_driver/game_driver.h"
+#include "window_driver/message_catcher.h"
+#include "window_driver/test_main.h"
 
 class WindowPlace : public QObject {
     Q_OBJECT

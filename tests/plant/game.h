@@ -5,7 +5,7 @@
 #include <string>
 
 #include "plant/plant.h"
-#include "tests/support/headless_display.h"
+#include "support/headless_display.h"
 
 // A fresh game on the headless display, the day timer running as it does
 // once the About box is dismissed.

@@ -2,7 +2,7 @@
 // Tests of the headless display.
 #include <gtest/gtest.h>
 
-#include "tests/support/headless_display.h"
+#include "support/headless_display.h"
 
 namespace {
 

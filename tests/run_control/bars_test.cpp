@@ -4,7 +4,7 @@
 // rods have no change event.
 #include <gtest/gtest.h>
 
-#include "tests/support/headless_game.h"
+#include "support/headless_game.h"
 
 namespace {
 

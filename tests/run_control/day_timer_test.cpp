@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "run/day_timer.h"
-#include "tests/support/manual_clock.h"
+#include "support/manual_clock.h"
 
 namespace {
 

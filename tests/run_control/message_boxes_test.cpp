@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/headless_game.h"
+#include "support/headless_game.h"
 
 namespace {
 

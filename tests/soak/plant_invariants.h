@@ -8,7 +8,7 @@
 
 #include "plant/plant_state.h"
 #include "random_player.h"
-#include "tests/support/headless_panel.h"
+#include "support/headless_panel.h"
 
 // What must hold after every day, whatever the player did.
 enum class Rule {

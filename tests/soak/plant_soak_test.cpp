@@ -28,7 +28,7 @@
 #include "plant/plant.h"
 #include "plant_invariants.h"
 #include "random_player.h"
-#include "tests/support/headless_game.h"
+#include "support/headless_game.h"
 
 namespace {
 

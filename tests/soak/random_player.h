@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "plant/plant.h"
-#include "tests/support/headless_game.h"
+#include "support/headless_game.h"
 
 // A box the day showed, and whether the day timer's clock ran behind it.
 struct DayMessage {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The plant's display over plain data.
-#include "headless_display.h"
+#include "support/headless_display.h"
 
 int HeadlessDisplay::Position(plant::ScrollBar bar) const { return bars_.Position(bar); }
 

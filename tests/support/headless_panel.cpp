@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The run control's panel over plain data.
-#include "headless_panel.h"
+#include "support/headless_panel.h"
 
 #include "run/board_layout.h"
 

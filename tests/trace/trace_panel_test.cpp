@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/headless_game.h"
+#include "support/headless_game.h"
 #include "trace/output.h"
 #include "trace/trace_panel.h"
 

@@ -15,10 +15,10 @@
 #include <QToolTip>
 #include <QWindow>
 
+#include "kit/application.h"
 #include "panel/KRN05u1.h"
-#include "panel/qt/application.h"
 #include "run/board_layout.h"
-#include "tests/support/bar_parts.h"
+#include "window_driver/bar_parts.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 
 #include <array>
 
-#include "panel/qt/auto_size_label.h"
-#include "panel/qt/bevel_panel.h"
-#include "panel/qt/control_scroll_bar.h"
-#include "panel/qt/memo.h"
-#include "panel/qt/ok_button.h"
-#include "panel/qt/qt_clock.h"
+#include "kit/auto_size_label.h"
+#include "kit/bevel_panel.h"
+#include "kit/control_scroll_bar.h"
+#include "kit/memo.h"
+#include "kit/ok_button.h"
+#include "kit/qt_clock.h"
 #include "plant/plant.h"
 #include "run/board_layout.h"
 #include "run/day_timer.h"

@@ -10,7 +10,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "panel/qt/qt_clock.h"
+#include "kit/qt_clock.h"
 
 // Dismisses every message box that comes up while it lives, so that no box
 // ever hangs a test, and records what each one showed.

@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "panel/qt/application.h"
+#include "kit/application.h"
 
 // The tests run under the game's own application object, so that an
 // exception escaping a handler is shown the way the game shows it.

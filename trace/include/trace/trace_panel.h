@@ -8,14 +8,14 @@
 #include <string>
 #include <string_view>
 
-#include "output.h"
 #include "plant/day_readouts.h"
 #include "plant/display_outputs.h"
 #include "run/day_timer.h"
 #include "run/panel_outputs.h"
 #include "run/run_control.h"
 #include "run/scroll_bars.h"
-#include "script.h"
+#include "trace/output.h"
+#include "trace/script.h"
 
 namespace trace {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The application icon, drawn in code at any size.
-#include "app_icon.h"
+#include "icon/app_icon.h"
 
 #include <QHash>
 #include <QIconEngine>

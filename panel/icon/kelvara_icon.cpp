@@ -2,7 +2,7 @@
 // Writes the icons: kelvara-icon DIR makes DIR/<n>x<n>/apps/kelvara.png for
 // every size the hicolor theme gets; kelvara-icon SIZE FILE writes one PNG of
 // that size, as the page's build does for its own icons.
-#include "app_icon.h"
+#include "icon/app_icon.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The caption unscrambler: a stored text and its mask back to the caption.
-#include "kb73swp.h"
+#include "caption/kb73swp.h"
 
 #include <cstdint>
 #include <vector>

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <exception>
 
-#include "panel/kb73swp.h"
-#include "panel/stored_caption.h"
+#include "caption/kb73swp.h"
+#include "caption/stored_caption.h"
 #include "plant/readout_text.h"
 #include "plant/to_byte.h"
 

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "show_message.h"
+#include "kit/show_message.h"
 
 // Runs one event handler. An exception that escapes it skips the rest of the
 // handler and is shown in a message box; then the program goes on. The box
