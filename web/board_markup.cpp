@@ -3,10 +3,10 @@
 // each control's element gets its kind and look as classes, its text (a
 // readout's after its name, unseen, for a screen reader to read first, and
 // the same name as its title), and `hidden` where the layout hides it; the
-// style gets each control's place, and for the light and the dark scheme the
-// face, text, button and track colours with the coloured texts' inks, the
-// edges' shade and the menu's highlight worked out against them. The template holds the elements empty, with only what
-// the page adds of its own (roles, names for a screen reader, the handlers).
+// style gets each control's place, and each scheme's colours with the
+// coloured texts' inks, the edges' shade and the menu's highlight worked out
+// against them. The template holds the elements empty, with only what the
+// page adds of its own (roles, names for a screen reader, the handlers).
 //
 //   board-markup TEMPLATE OUTPUT
 //
@@ -38,36 +38,65 @@ constexpr std::string_view PlacesMarker = "/* the board's places */";
 // And where it takes the colours.
 constexpr std::string_view ColoursMarker = "/* the board's colours */";
 
-// The page's two schemes, as far as the inks and shades depend on them: the
-// bars' track, and the bevel's shadow and the highlight as a desktop gives
-// them, before they are shaded to show.
+// The page's schemes, each whole: a new scheme is one more row. The face,
+// text, button, track, shadow and highlight are the colours the inks and
+// shades are worked out against, the shadow and the highlight as a desktop
+// gives them, before they are shaded to show; the rest are drawn as given.
 struct Scheme {
     const char* media;
+    bool dark;
     run::Rgb face;
     run::Rgb text;
     run::Rgb button;
     run::Rgb track;
     run::Rgb shadow;
     run::Rgb highlight;
+    run::Rgb page;
+    run::Rgb pageText;
+    run::Rgb frame;
+    run::Rgb base;
+    run::Rgb baseText;
+    run::Rgb bevelLight;
+    run::Rgb buttonBorder;
+    run::Rgb menuRule;
 };
 
 constexpr run::Rgb White{0xff, 0xff, 0xff};
+constexpr run::Rgb Black{0x00, 0x00, 0x00};
 
 constexpr Scheme Schemes[] = {
-    {"",
-     {0xf0, 0xf0, 0xf0},
-     {0x00, 0x00, 0x00},
-     {0xe6, 0xe6, 0xe6},
-     {0xe3, 0xe3, 0xe3},
-     {0xa0, 0xa0, 0xa0},
-     {0x00, 0x58, 0xb0}},
-    {"prefers-color-scheme: dark",
-     {0x2b, 0x2b, 0x2b},
-     {0xf0, 0xf0, 0xf0},
-     {0x3c, 0x3c, 0x3c},
-     {0x3a, 0x3a, 0x3a},
-     {0x10, 0x10, 0x10},
-     {0x00, 0x58, 0xb0}},
+    {.media = "",
+     .dark = false,
+     .face = {0xf0, 0xf0, 0xf0},
+     .text = Black,
+     .button = {0xe6, 0xe6, 0xe6},
+     .track = {0xe3, 0xe3, 0xe3},
+     .shadow = {0xa0, 0xa0, 0xa0},
+     .highlight = {0x00, 0x58, 0xb0},
+     .page = {0x8c, 0x9a, 0xa8},
+     .pageText = Black,
+     .frame = {0x5a, 0x5a, 0x5a},
+     .base = White,
+     .baseText = Black,
+     .bevelLight = White,
+     .buttonBorder = {0x30, 0x30, 0x30},
+     .menuRule = {0xd8, 0xd8, 0xd8}},
+    {.media = "prefers-color-scheme: dark",
+     .dark = true,
+     .face = {0x2b, 0x2b, 0x2b},
+     .text = {0xf0, 0xf0, 0xf0},
+     .button = {0x3c, 0x3c, 0x3c},
+     .track = {0x3a, 0x3a, 0x3a},
+     .shadow = {0x10, 0x10, 0x10},
+     .highlight = {0x00, 0x58, 0xb0},
+     .page = {0x18, 0x1c, 0x20},
+     .pageText = {0xf0, 0xf0, 0xf0},
+     .frame = {0x8a, 0x8a, 0x8a},
+     .base = {0x1e, 0x1e, 0x1e},
+     .baseText = {0xf0, 0xf0, 0xf0},
+     .bevelLight = {0x5a, 0x5a, 0x5a},
+     .buttonBorder = {0xa0, 0xa0, 0xa0},
+     .menuRule = {0x47, 0x47, 0x47}},
 };
 
 // The OK buttons' check mark.
@@ -97,7 +126,11 @@ std::string Colours(const Scheme& scheme)
     const run::Rgb edge = run::ShownOn(scheme.shadow, {scheme.face, scheme.button, scheme.track}, scheme.text);
     const run::Rgb highlight = run::ShownOn(scheme.highlight, {scheme.face}, scheme.text);
     std::string rule =
-        ":root { --face: " + Css(scheme.face) + "; --text: " + Css(scheme.text) + "; --button: " + Css(scheme.button) +
+        std::string(":root { ") + (scheme.dark ? "color-scheme: dark; " : "") + "--page: " + Css(scheme.page) +
+        "; --page-text: " + Css(scheme.pageText) + "; --frame: " + Css(scheme.frame) + "; --base: " + Css(scheme.base) +
+        "; --base-text: " + Css(scheme.baseText) + "; --bevel-light: " + Css(scheme.bevelLight) +
+        "; --button-border: " + Css(scheme.buttonBorder) + "; --menu-rule: " + Css(scheme.menuRule) +
+        "; --face: " + Css(scheme.face) + "; --text: " + Css(scheme.text) + "; --button: " + Css(scheme.button) +
         "; --warning: " + Css(warning.fill) + "; --warning-outline: " + outline(warning) +
         "; --limit: " + Css(limit.fill) + "; --limit-outline: " + outline(limit) +
         "; --check: " + Css(run::InkOn(Green, scheme.button, scheme.text).fill) + "; --track: " + Css(scheme.track) +

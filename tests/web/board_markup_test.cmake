@@ -36,10 +36,11 @@ foreach(wanted
     "data-click=\"BitBtnDiedClick\" class=\"ok\" hidden>"
     "#Panel1 { left: 72px; top: 192px; width: 81px; height: 97px; }"
     "#Label4 { left: 16px; top: 28px; }"
-    # Red shaded on the light face, yellow outlined in black there; on the
-    # dark face red lightened and yellow as it is.
-    ":root { --face: #f0f0f0; --text: #000000; --button: #e6e6e6; --warning: #db0000; --warning-outline: none; --limit: #ffff00; --limit-outline: 1px 0 #000000, -1px 0 #000000, 0 1px #000000, 0 -1px #000000;"
-    "@media (prefers-color-scheme: dark) { :root { --face: #2b2b2b; --text: #f0f0f0; --button: #3c3c3c; --warning: #f95b5b; --warning-outline: none; --limit: #ffff00; --limit-outline: none;"
+    # Each scheme's own colours, then red shaded on the light face and yellow
+    # outlined in black there; on the dark face red lightened and yellow as
+    # it is.
+    ":root { --page: #8c9aa8; --page-text: #000000; --frame: #5a5a5a; --base: #ffffff; --base-text: #000000; --bevel-light: #ffffff; --button-border: #303030; --menu-rule: #d8d8d8; --face: #f0f0f0; --text: #000000; --button: #e6e6e6; --warning: #db0000; --warning-outline: none; --limit: #ffff00; --limit-outline: 1px 0 #000000, -1px 0 #000000, 0 1px #000000, 0 -1px #000000;"
+    "@media (prefers-color-scheme: dark) { :root { color-scheme: dark; --page: #181c20; --page-text: #f0f0f0; --frame: #8a8a8a; --base: #1e1e1e; --base-text: #f0f0f0; --bevel-light: #5a5a5a; --button-border: #a0a0a0; --menu-rule: #474747; --face: #2b2b2b; --text: #f0f0f0; --button: #3c3c3c; --warning: #f95b5b; --warning-outline: none; --limit: #ffff00; --limit-outline: none;"
     # The edges: the light scheme's shadow darkened to mid grey, the dark
     # one's lightened, both until they show on the face, a button and the
     # track; the dark scheme's highlight lightened until it shows on the face.
