@@ -28,17 +28,17 @@ runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 
 # row STATUS STDOUT_FIRST_LINE STDERR ARGUMENT...: in an empty environment
-# but for $platform (the platform Qt is to start, none when empty) the game
+# but for $qt_platform (the platform Qt is to start, none when empty) the game
 # given the arguments must end within 20 s with the status, the first line
 # of standard output (empty: no output) and the whole of standard error.
-platform=
+qt_platform=
 row() {
     local status=$1 first=$2 err=$3
     shift 3
     local out_file err_file seen
     out_file=$(mktemp)
     err_file=$(mktemp)
-    timeout 20 env -i XDG_RUNTIME_DIR="$runtime" ${platform:+QT_QPA_PLATFORM=$platform} "$game" "$@" >"$out_file" 2>"$err_file"
+    timeout 20 env -i XDG_RUNTIME_DIR="$runtime" ${qt_platform:+QT_QPA_PLATFORM=$qt_platform} "$game" "$@" >"$out_file" 2>"$err_file"
     seen=$?
     # A long argument is named by its start.
     local line="kelvara $*"
@@ -68,7 +68,7 @@ row 1 "" "$no_display" -style fusion -reverse
 row 1 "" "$no_display" --frobnicate
 # Where a window could open, none does.
 row 2 "" "kelvara: Unknown option 'frobnicate'. $hint" -platform offscreen --frobnicate
-platform=offscreen
+qt_platform=offscreen
 row 2 "" "kelvara: Unknown option 'frobnicate'. $hint" --frobnicate
 row 2 "" "kelvara: Unknown option 'x'. $hint" -x
 row 2 "" "kelvara: Unknown option 'frobnicate'. $hint" -style fusion --frobnicate -reverse
@@ -87,7 +87,7 @@ row 2 "" "kelvara: Unexpected argument 'caf\xc3\xa9\x07'. $hint" $'caf\xc3\xa9\a
 # Bytes that are not UTF-8 are quoted as given, not as what they decode to.
 row 2 "" "kelvara: Unexpected argument '\\xff\\xfe'. $hint" $'\xff\xfe'
 row 2 "" "kelvara: Unknown option '\\xe9t\\xe9'. $hint" $'--\xe9t\xe9'
-platform=
+qt_platform=
 row 1 "" "kelvara: there is no platform '\\xff'; the platforms here are $(env -i "$game" -platform bogus 2>&1 | sed 's/.*the platforms here are //')" \
     -platform $'\xff'
 # A platform with no screen, here a framebuffer that is not there, is one line.
