@@ -51,9 +51,10 @@ QPalette BoardPalette()
 
 bool IsQtsOwnPalette(const QPalette& palette)
 {
-    // Qt makes up its palette the way its Fusion style does; a dark one
-    // only when the desktop asks for a dark look (GTK's dark theme), and
-    // then the dark is the desktop's.
+    // Where the desktop gives none, Qt gives the application, under every
+    // style, the palette its Fusion style makes up, so the whole palette
+    // is compared with that. Qt makes it dark when the desktop asks for a
+    // dark look (GTK's dark theme), and then the dark is the desktop's.
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     return fusion && palette == fusion->standardPalette() &&
            palette.color(QPalette::Window).lightness() > palette.color(QPalette::WindowText).lightness();
