@@ -88,11 +88,14 @@ QByteArray HelpText()
 // platform. So a child process builds one on the offscreen platform, which
 // needs no display, and has Qt write the list into a pipe; the game then
 // answers with it as with any other help. Qt's messages in the child are
-// not the user's business, but one it ends on is a line and status 1.
+// not the user's business, but one it ends on is a line and status 1. The
+// desktop's platform theme lists no option, and GTK's would end the child
+// where there is no display.
 [[noreturn]] void ListQtOptions(int output)
 {
     dup2(output, STDOUT_FILENO);
     close(output);
+    qunsetenv("QT_QPA_PLATFORMTHEME");
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
         if (type != QtFatalMsg)
             return;

@@ -198,6 +198,9 @@ help_all=$(env -i XDG_SESSION_TYPE=x11 "$game" --help-all)
 grep -q -- '--version' <<<"$help" || fail "--help does not list --version"
 ! grep -q -- '--platform' <<<"$help" || fail "--help lists Qt's --platform"
 grep -q -- '--platform' <<<"$help_all" || fail "--help-all does not list --platform"
+# GTK's platform theme, which a desktop may name, needs a display.
+said=$(env -i QT_QPA_PLATFORMTHEME=gtk3 "$game" --help-all 2>&1)
+[ "$said" = "$(env -i "$game" --help-all)" ] || fail "--help-all under GTK's platform theme: $(head -n3 <<<"$said")"
 
 [ "$(env -i "$trace" --version)" = "plant-trace $version" ] || fail "plant-trace --version does not print 'plant-trace $version'"
 
