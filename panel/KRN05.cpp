@@ -9,16 +9,12 @@
 int main(int argc, char** argv)
 {
     run::TakeClosedStandardDescriptors();
-    CommandLine line = ReadCommandLine(argc, argv, KELVARA_VERSION);
-    if (line.exitStatus)
-        return *line.exitStatus;
-    // Qt keeps the argument list for the application's whole life.
-    std::vector<char*> qtArgv;
-    for (std::string& word : line.qtArguments)
-        qtArgv.push_back(word.data());
-    int qtArgc = static_cast<int>(qtArgv.size());
-    qtArgv.push_back(nullptr);
-    Application application(qtArgc, qtArgv.data(), Application::Screen::Needed);
+    if (const std::optional<int> answered = AnswerCommandLine(argc, argv, KELVARA_VERSION))
+        return *answered;
+    // Qt takes the options it knows out of the argument list.
+    Application application(argc, argv, Application::Screen::Needed);
+    if (const std::optional<int> refused = RefuseLeftOver(argc, argv))
+        return *refused;
     Application::setWindowIcon(AppIcon());
     TKRN05f1 form;
     application.EndWhenDestroyed(form);

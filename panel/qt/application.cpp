@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -66,14 +67,41 @@ void RestoreErrorOutput(bool passOnHeld)
     heldOutput = nullptr;
 }
 
+// One line and status 1, without running any destructor: Qt may be half
+// built.
+[[noreturn]] void EndWith(const QByteArray& line)
+{
+    std::fprintf(stderr, "%s\n", line.constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// The first line of what Qt ends the program on is what went wrong; the
+// rest is its advice.
+QByteArray FatalLine(const QString& text) { return "kelvara: " + text.section(QLatin1Char('\n'), 0, 0).toLocal8Bit(); }
+
+// Qt ends with the same words whatever kept every platform from starting
+// ("no Qt platform plugin could be initialized"), a display that does not
+// answer or a plugin that is broken; only the platform plugins' own
+// messages before it tell which, and only in words. These are the words of
+// Qt 6's X11 plugin when it cannot connect to the X server (in its own
+// category, "could not connect to display :0") and of its Wayland plugin
+// when there is no compositor to connect to ("Failed to create wl_display
+// (No such file or directory)"). A platform that found its display and
+// failed all the same is reported as Qt puts it.
+bool SaysThereIsNoDisplay(const HeldMessage& message)
+{
+    return (message.category == "qt.qpa.xcb" &&
+            message.text.startsWith(QLatin1String("could not connect to display"))) ||
+           message.text.startsWith(QLatin1String("Failed to create wl_display"));
+}
+
 void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
         RestoreErrorOutput(false);
-        std::fprintf(stderr, "%s\n", NoDisplayMessage);
-        std::fflush(stderr);
-        // Qt is half built: leave without running any destructor.
-        std::_Exit(1);
+        EndWith(std::any_of(held.begin(), held.end(), SaysThereIsNoDisplay) ? QByteArray(NoDisplayMessage)
+                                                                            : FatalLine(text));
     }
     held.push_back({type, context.category ? context.category : "", text});
 }
@@ -94,9 +122,7 @@ void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& te
         passOn(type, context, text);
         return;
     }
-    std::fprintf(stderr, "kelvara: %s\n", text.section(QLatin1Char('\n'), 0, 0).toLocal8Bit().constData());
-    std::fflush(stderr);
-    std::_Exit(1);
+    EndWith(FatalLine(text));
 }
 
 void PassOnHeldMessages()

@@ -2,6 +2,11 @@
 // The board's colours and fonts.
 #include "kit/board_palette.h"
 
+#include <memory>
+
+#include <QStyle>
+#include <QStyleFactory>
+
 QPalette BoardPalette()
 {
     const QColor face(0xf0, 0xf0, 0xf0);
@@ -46,10 +51,13 @@ QPalette BoardPalette()
 
 bool IsQtsOwnPalette(const QPalette& palette)
 {
-    return palette.color(QPalette::Window) == QColor(0xef, 0xef, 0xef) &&
-           palette.color(QPalette::WindowText) == QColor(0x00, 0x00, 0x00) &&
-           palette.color(QPalette::Base) == QColor(0xff, 0xff, 0xff) &&
-           palette.color(QPalette::Highlight) == QColor(0x30, 0x8c, 0xc6);
+    // Where the desktop gives none, Qt gives the application, under every
+    // style, the palette its Fusion style makes up, so the whole palette
+    // is compared with that. Qt makes it dark when the desktop asks for a
+    // dark look (GTK's dark theme), and then the dark is the desktop's.
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    return fusion && palette == fusion->standardPalette() &&
+           palette.color(QPalette::Window).lightness() > palette.color(QPalette::WindowText).lightness();
 }
 
 QColor EdgeShade(const QPalette& palette)

@@ -1,20 +1,25 @@
 // SPDX-License-Identifier: MIT
 // The layer between the game and Qt: the day timer's Enabled and Interval,
-// the message box, exceptions shown instead of ending the program, labels
-// that grow with their text, and repaints held to one a frame.
+// the message box, exceptions shown instead of ending the program, the
+// board's colours where the desktop gives none, labels that grow with their
+// text, and repaints held to one a frame.
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QtTest>
 
+#include <memory>
 #include <stdexcept>
 
 #include "kit/auto_size_label.h"
+#include "kit/board_palette.h"
 #include "kit/exception_message.h"
 #include "kit/frame_pacer.h"
 #include "kit/qt_clock.h"
 #include "kit/show_message.h"
 #include "run/day_timer.h"
+#include "schemes.h"
 #include "window_driver/game_driver.h"
 #include "window_driver/message_catcher.h"
 #include "window_driver/test_main.h"
@@ -167,6 +172,36 @@ private slots:
     void theAppIdNamesTheInstalledDesktopEntry()
     {
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(KELVARA_APP_ID));
+    }
+
+    // The offscreen platform gives Qt no colours; ctest runs this under the
+    // Windows style as well, whose own palette is not the one Qt makes up.
+    void theBoardHasItsClassicColoursWhereTheDesktopGivesNone() { QCOMPARE(QApplication::palette(), BoardPalette()); }
+
+    void onlyTheLightPaletteQtMakesUpCountsAsNoDesktopColours_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        QTest::addColumn<bool>("qtsOwn");
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        const QPalette own = fusion->standardPalette();
+        QTest::newRow("Qt's own") << own << true;
+        // A desktop's palette may share Qt's face, text, base and
+        // selection and differ only in a shade or a disabled text.
+        QPalette shade = own;
+        shade.setColor(QPalette::Dark, own.color(QPalette::Dark).darker(150));
+        QTest::newRow("Qt's but for its dark shade") << shade << false;
+        QPalette disabled = own;
+        disabled.setColor(QPalette::Disabled, QPalette::WindowText, own.color(QPalette::WindowText));
+        QTest::newRow("Qt's but for its disabled text") << disabled << false;
+        for (const schemes::Named& scheme : schemes::All())
+            QTest::newRow(qPrintable(scheme.name)) << scheme.palette << false;
+    }
+
+    void onlyTheLightPaletteQtMakesUpCountsAsNoDesktopColours()
+    {
+        QFETCH(QPalette, palette);
+        QFETCH(bool, qtsOwn);
+        QCOMPARE(IsQtsOwnPalette(palette), qtsOwn);
     }
 
     void aLabelGrowsWithItsTextAndKeepsItsCorner()

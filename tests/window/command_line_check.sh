@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Runs the built game with command lines that must be answered before it
-# needs a screen, in an empty environment: help and version on standard
-# output with status 0 (status 1 when that output cannot be written), one
-# line naming a bad option or argument with status 2, one naming a platform
-# that is not here with status 1, and a real start still ending on the
-# no-display line. Then with
-# the offscreen platform Qt's own options must start the game, and every
-# option Qt lists must be one the game lets through.
+# Runs the built game with command lines in an empty environment: help and
+# version answered on standard output with status 0 before it needs a
+# screen (status 1 when that output cannot be written), one line naming a
+# platform that is not here with status 1, and a real start still ending on
+# the no-display line. Qt takes its own options first, so on the offscreen
+# platform what it leaves, a bad option or argument, is named in one line
+# with status 2, and Qt's own options start the game. --help-all lists the
+# options Qt lists itself.
 #
 #   command_line_check.sh GAME PLANT_TRACE QT_OPTIONS VERSION
 set -uo pipefail
@@ -23,17 +23,22 @@ fail() {
     failures=$((failures + 1))
 }
 
+# Qt warns on standard error where there is no runtime folder.
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+
 # row STATUS STDOUT_FIRST_LINE STDERR ARGUMENT...: in an empty environment
-# the game given the arguments must end within 20 s with the status, the
-# first line of standard output (empty: no output) and the whole of standard
-# error.
+# but for $qt_platform (the platform Qt is to start, none when empty) the game
+# given the arguments must end within 20 s with the status, the first line
+# of standard output (empty: no output) and the whole of standard error.
+qt_platform=
 row() {
     local status=$1 first=$2 err=$3
     shift 3
     local out_file err_file seen
     out_file=$(mktemp)
     err_file=$(mktemp)
-    timeout 20 env -i "$game" "$@" >"$out_file" 2>"$err_file"
+    timeout 20 env -i XDG_RUNTIME_DIR="$runtime" ${qt_platform:+QT_QPA_PLATFORM=$qt_platform} "$game" "$@" >"$out_file" 2>"$err_file"
     seen=$?
     # A long argument is named by its start.
     local line="kelvara $*"
@@ -51,16 +56,26 @@ row 0 "$usage" "" -h
 row 0 "$usage" "" --help-all
 row 0 "kelvara $version" "" --version
 row 0 "kelvara $version" "" -v
-row 2 "" "kelvara: Unknown option 'frobnicate'. $hint" --frobnicate
-row 2 "" "kelvara: Unknown option 'x'. $hint" -x
-row 2 "" "kelvara: Unknown option 'frobnicate'. $hint" --version --frobnicate
-row 2 "" "kelvara: Unexpected argument 'plant.txt'. $hint" plant.txt
-row 2 "" "kelvara: Unexpected argument 'plant.txt'. $hint" -- plant.txt
+# The game's own options are answered whatever else the line holds: with no
+# display nothing can tell the other words from Qt's.
+row 0 "kelvara $version" "" --version --frobnicate
+row 0 "$usage" "" -style fusion plant.txt --help
 row 2 "" "kelvara: Missing value after '-platform'. $hint" -platform
-# Where a window could open, none does.
-row 2 "" "kelvara: Unknown option 'frobnicate'. $hint" -platform offscreen --frobnicate
+row 2 "" "kelvara: Missing value after '--platformpluginpath'. $hint" -platform xcb --platformpluginpath
 row 1 "" "$no_display"
 row 1 "" "$no_display" -style fusion -reverse
+# Qt first: with no display to start on, that is what is said.
+row 1 "" "$no_display" --frobnicate
+# Where a window could open, none does.
+row 2 "" "kelvara: Unknown option 'frobnicate'. $hint" -platform offscreen --frobnicate
+qt_platform=offscreen
+row 2 "" "kelvara: Unknown option 'frobnicate'. $hint" --frobnicate
+row 2 "" "kelvara: Unknown option 'x'. $hint" -x
+row 2 "" "kelvara: Unknown option 'frobnicate'. $hint" -style fusion --frobnicate -reverse
+row 2 "" "kelvara: Unexpected argument 'plant.txt'. $hint" plant.txt
+row 2 "" "kelvara: Unexpected argument 'plant.txt'. $hint" -- plant.txt
+# An option Qt takes only on another platform is left over.
+row 2 "" "kelvara: Unknown option 'display'. $hint" -display :0
 # A word of the user's is quoted cut short, with what a terminal would act on escaped.
 long=$(printf 'x%.0s' {1..100000})
 row 2 "" "kelvara: Unknown option '$(printf 'x%.0s' {1..32})...'. $hint" "--$long"
@@ -72,6 +87,7 @@ row 2 "" "kelvara: Unexpected argument 'caf\xc3\xa9\x07'. $hint" $'caf\xc3\xa9\a
 # Bytes that are not UTF-8 are quoted as given, not as what they decode to.
 row 2 "" "kelvara: Unexpected argument '\\xff\\xfe'. $hint" $'\xff\xfe'
 row 2 "" "kelvara: Unknown option '\\xe9t\\xe9'. $hint" $'--\xe9t\xe9'
+qt_platform=
 row 1 "" "kelvara: there is no platform '\\xff'; the platforms here are $(env -i "$game" -platform bogus 2>&1 | sed 's/.*the platforms here are //')" \
     -platform $'\xff'
 # A platform with no screen, here a framebuffer that is not there, is one line.
@@ -175,12 +191,16 @@ platform_refused "'bogus'" QT_QPA_PLATFORM=offscreen "$game" -platform bogus
 platform_refused "'bogus;nix'" "$game" -platform 'bogus:size=10x10;nix'
 platform_refused "'$(printf 'x%.0s' {1..32})...'" "$game" -platform "$long"
 
-# --help lists the game's options only, --help-all Qt's as well.
+# --help lists the game's options only, --help-all Qt's as well, as Qt lists
+# them in an X11 session.
 help=$(env -i "$game" --help)
-help_all=$(env -i "$game" --help-all)
+help_all=$(env -i XDG_SESSION_TYPE=x11 "$game" --help-all)
 grep -q -- '--version' <<<"$help" || fail "--help does not list --version"
 ! grep -q -- '--platform' <<<"$help" || fail "--help lists Qt's --platform"
 grep -q -- '--platform' <<<"$help_all" || fail "--help-all does not list --platform"
+# GTK's platform theme, which a desktop may name, needs a display.
+said=$(env -i QT_QPA_PLATFORMTHEME=gtk3 "$game" --help-all 2>&1)
+[ "$said" = "$(env -i "$game" --help-all)" ] || fail "--help-all under GTK's platform theme: $(head -n3 <<<"$said")"
 
 [ "$(env -i "$trace" --version)" = "plant-trace $version" ] || fail "plant-trace --version does not print 'plant-trace $version'"
 
@@ -191,12 +211,12 @@ option_names() {
 qt_listed=$(XDG_SESSION_TYPE=x11 "$qt_options" -platform offscreen 2>/dev/null | option_names)
 [ -n "$qt_listed" ] || fail "Qt listed no options"
 unknown=$(comm -23 <(echo "$qt_listed") <(option_names <<<"$help_all"))
-[ -z "$unknown" ] || fail "options Qt takes that the game would refuse: $(echo $unknown)"
+[ -z "$unknown" ] || fail "options Qt lists that the game's --help-all leaves out: $(echo $unknown)"
 
-# The game runs on until stopped, which takes Qt's options, in any of the
-# parser's forms, to have reached Qt.
-for line in "-platform offscreen -style fusion -reverse -qwindowtitle test" "--platform=offscreen -style=fusion" \
-    "-platform nix;OffScreen"; do
+# The game runs on until stopped, which takes Qt's options, in the forms Qt
+# reads, to have reached Qt and left nothing over.
+for line in "-platform offscreen -style fusion -reverse -qwindowtitle test -qwindowgeometry 100x100+10+10" \
+    "--platform offscreen -style=fusion --platformtheme none" "-platform nix;OffScreen"; do
     # shellcheck disable=SC2086 # the line is split into its words
     timeout 3 env -i "$game" $line >/dev/null 2>&1
     seen=$?

@@ -38,12 +38,14 @@ private:
 //
 // While it is being built, Qt's messages are held back, and so is what the
 // platform's libraries write to standard error themselves. If the platform
-// cannot start (no display to connect to), the program prints
+// cannot start for want of a display to connect to, the program prints
 // NoDisplayMessage alone and ends with status 1, instead of Qt's abort that
-// advises reinstalling; if it starts with no screen where one is Needed (the
-// game's window will be shown), NoScreenMessage alone, and the same status;
-// otherwise what was held back is passed on. Any later message that Qt ends
-// the program on is one line and status 1 as well.
+// advises reinstalling; if it fails for another reason, the first line of
+// what Qt ends on, after "kelvara: ", and the same status; if it starts
+// with no screen where one is Needed (the game's window will be shown),
+// NoScreenMessage alone, and the same status; otherwise what was held back
+// is passed on. Any later message that Qt ends the program on is one line
+// and status 1 as well.
 class Application : public QApplication {
     Q_OBJECT
 

@@ -12,8 +12,9 @@
 // them only where the desktop gives Qt no colours of its own.
 QPalette BoardPalette();
 
-// Whether the palette is the one Qt makes up when no platform theme gives
-// it colours (a plain X session, Xvfb, the offscreen platform).
+// Whether the palette is the light one Qt makes up when no platform theme
+// gives it colours (a plain X session, Xvfb, the offscreen platform),
+// under whichever style.
 bool IsQtsOwnPalette(const QPalette& palette);
 
 // The edge of a bar, its thumb and arrow buttons, and a box's shadow: the
