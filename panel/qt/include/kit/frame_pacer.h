@@ -9,11 +9,11 @@
 class QWidget;
 
 // Holds a window's repaints to one a frame of its screen. With the day timer
-// at 1 ms a day takes about a millisecond, and painting the board after
-// every one would cost more than the day itself, though a screen shows at
-// most one in sixteen of those paints. Whatever changes in between is in the
-// next frame; at the usual pace of a day every 0.8 s each paint goes
-// through at once.
+// at 1 ms some fifteen days pass in a frame, and a screen shows at most one
+// of their paints. The benchmark's CPU per day at 1 ms rests on it: 0.29 of
+// the bare timer's with it, 0.80 without, against a goal of at most 0.50.
+// Whatever changes in between is in the next frame; at the usual pace of a
+// day every 0.8 s each paint goes through at once.
 class FramePacer : public QObject {
 public:
     // Owned by the window.
