@@ -3,50 +3,10 @@
 #include "kit/auto_size_label.h"
 
 #include <QAccessible>
-#include <QCoreApplication>
 #include <QEvent>
-#include <QHash>
 #include <QPainter>
-#include <QPointer>
 
 #include "kit/board_palette.h"
-
-namespace {
-
-// Widths of the texts measured so far, by font. Laying out a text is the
-// dearest part of writing a readout, and the board shows few fonts and, but
-// for the day number, texts that come back again and again.
-class TextWidths : public QObject {
-public:
-    using QObject::QObject;
-
-    // Kept with the application, as fonts must not outlive it.
-    static TextWidths& Instance()
-    {
-        static QPointer<TextWidths> instance;
-        if (!instance)
-            instance = new TextWidths(QCoreApplication::instance());
-        return *instance;
-    }
-
-    int Of(const QString& text, const QFont& font)
-    {
-        QHash<QString, int>& widths = widths_[font];
-        if (const auto found = widths.constFind(text); found != widths.cend())
-            return *found;
-        // The day number is new every day: a full table starts again rather
-        // than grow for as long as the game runs.
-        if (widths.size() >= MaxTexts)
-            widths.clear();
-        return *widths.insert(text, QFontMetrics(font).horizontalAdvance(text));
-    }
-
-private:
-    static constexpr qsizetype MaxTexts = 1024;
-    QHash<QFont, QHash<QString, int>> widths_;
-};
-
-}  // namespace
 
 AutoSizeLabel::AutoSizeLabel(const QString& text, QWidget* parent) : QLabel(parent)
 {
@@ -72,7 +32,7 @@ void AutoSizeLabel::SetCaption(const QString& text)
 
 // One line of plain text, no frame or margin: its advance and the font's
 // height. (QLabel's own size hint lays the text out three times over.)
-void AutoSizeLabel::Fit() { resize(TextWidths::Instance().Of(text(), font()), fontMetrics().height()); }
+void AutoSizeLabel::Fit() { resize(fontMetrics().horizontalAdvance(text()), fontMetrics().height()); }
 
 void AutoSizeLabel::changeEvent(QEvent* event)
 {
