@@ -18,7 +18,11 @@ HeadlessPanel::HeadlessPanel()
     }
 }
 
-void HeadlessPanel::SetThumb(plant::ScrollBar bar, int position) { thumbs_[Index(bar)] = position; }
+void HeadlessPanel::SetThumb(plant::ScrollBar bar, int position)
+{
+    thumbs_[Index(bar)] = position;
+    ++thumbMoves_[Index(bar)];
+}
 
 void HeadlessPanel::SetCaption(plant::Readout label, std::string_view text) { captions_[Index(label)] = text; }
 

@@ -39,6 +39,8 @@ public:
     void SetFontColour(plant::Readout label, run::FontColour colour) override;
     void ShowReadout(plant::Readout label) override;
     void SetWarnings(const plant::DayWarnings& warnings) override { warnings_ = warnings; }
+    // Stages one warning as an earlier day left it.
+    void SetWarningVisible(plant::Warning label, bool visible) { warnings_[plant::Index(label)] = visible; }
     void PlaceAbout(const run::Place& memAbout) override;
     void SetAboutVisible(bool visible) override;
     void ShowWreckNotice(const run::Place& memDied) override;
@@ -49,8 +51,10 @@ public:
     void ShowMessage(const std::string& text, run::MessageKind kind) override;
     void Close() override { closed = true; }
 
-    // Where the bar's thumb was last drawn; at rest until then.
+    // Where the bar's thumb was last drawn, at rest until then, and how
+    // often it was drawn.
     int Thumb(plant::ScrollBar bar) const { return thumbs_[plant::Index(bar)]; }
+    int ThumbMoves(plant::ScrollBar bar) const { return thumbMoves_[plant::Index(bar)]; }
     const std::string& Caption(plant::Readout label) const;
     run::FontColour FontColour(plant::Readout label) const;
     bool ReadoutShown(plant::Readout label) const;
@@ -70,6 +74,7 @@ public:
 
 private:
     std::array<int, plant::ScrollBarCount> thumbs_{100, 100, 100};
+    std::array<int, plant::ScrollBarCount> thumbMoves_{};
     std::array<std::string, plant::ReadoutCount> captions_;
     std::array<run::FontColour, plant::ReadoutCount> colours_{};
     std::array<bool, plant::ReadoutCount> shown_{};
