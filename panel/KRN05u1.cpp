@@ -259,8 +259,8 @@ void TKRN05f1::SetCaption(plant::Readout label, std::string_view text)
 
 void TKRN05f1::SetReadouts(const plant::DayReadouts& readouts)
 {
-    plant::ForEachReadout(readouts,
-                          [this](plant::Readout label, std::int32_t value) { SetCaption(label, plant::ReadoutText(value)); });
+    plant::ForEachReadout(
+        readouts, [this](plant::Readout label, std::int32_t value) { SetCaption(label, plant::ReadoutText(value)); });
 }
 
 void TKRN05f1::SetFontColour(plant::Readout label, run::FontColour colour)

@@ -27,8 +27,7 @@ std::int32_t SettingAt(int position) { return 100 - position; }
 
 }  // namespace
 
-RunControl::RunControl(FrontEnd& front, Clock& clock)
-    : front_(front), timer_(clock, RunInterval), boxes_(front, timer_)
+RunControl::RunControl(FrontEnd& front, Clock& clock) : front_(front), timer_(clock, RunInterval), boxes_(front, timer_)
 {
 }
 

@@ -36,7 +36,10 @@ EMSCRIPTEN_KEEPALIVE void MessageClosed() { game.MessageClosed(); }
 // enum holds every int, so the run control checks the number itself. False
 // when refused: no such bar, or a box is up and the bar stays where it is.
 // A bar moved past its end stops there.
-EMSCRIPTEN_KEEPALIVE bool Move(int bar, int position) { return game.Move(static_cast<plant::ScrollBar>(bar), position); }
+EMSCRIPTEN_KEEPALIVE bool Move(int bar, int position)
+{
+    return game.Move(static_cast<plant::ScrollBar>(bar), position);
+}
 
 // Enter that no button took: clicks the visible OK button. False if none.
 EMSCRIPTEN_KEEPALIVE bool Enter() { return game.Enter(); }

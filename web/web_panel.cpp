@@ -31,10 +31,7 @@ using run::layout::BarControls;
 using run::layout::ReadoutControls;
 using run::layout::WarningControls;
 
-void Place(const char* id, const run::Place& place)
-{
-    PagePlace(id, place.left, place.top, place.width, place.height);
-}
+void Place(const char* id, const run::Place& place) { PagePlace(id, place.left, place.top, place.width, place.height); }
 
 }  // namespace
 
@@ -54,8 +51,8 @@ void WebPanel::ShowReadout(plant::Readout label) { PageShow(ReadoutControls[Inde
 
 void WebPanel::SetReadouts(const plant::DayReadouts& readouts)
 {
-    plant::ForEachReadout(readouts,
-                          [this](plant::Readout label, std::int32_t value) { SetCaption(label, plant::ReadoutText(value)); });
+    plant::ForEachReadout(
+        readouts, [this](plant::Readout label, std::int32_t value) { SetCaption(label, plant::ReadoutText(value)); });
 }
 
 void WebPanel::SetWarnings(const plant::DayWarnings& warnings)

@@ -2,8 +2,6 @@
 // A random player of the window.
 #include "window_player.h"
 
-#include "support/run_control_peer.h"
-
 #include <algorithm>
 
 #include <QApplication>
@@ -14,6 +12,7 @@
 #include <QWheelEvent>
 
 #include "command_model.h"
+#include "support/run_control_peer.h"
 #include "window_driver/bar_parts.h"
 #include "window_driver/game_driver.h"
 

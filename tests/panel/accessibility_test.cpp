@@ -5,9 +5,9 @@
 // the offscreen platform; the real-bus check follows those.)
 #include <QtTest>
 
-#include "support/run_control_peer.h"
 #include "bar_moves.h"
 #include "game_test.h"
+#include "support/run_control_peer.h"
 #include "window_driver/game_driver.h"
 #include "window_driver/message_catcher.h"
 #include "window_driver/test_main.h"

@@ -3,9 +3,9 @@
 // colour, the bars answer the keyboard, and Enter and Tab reach the OK buttons.
 #include <QtTest>
 
-#include "support/run_control_peer.h"
 #include "bar_moves.h"
 #include "game_test.h"
+#include "support/run_control_peer.h"
 #include "window_driver/game_driver.h"
 #include "window_driver/message_catcher.h"
 #include "window_driver/test_main.h"

@@ -9,13 +9,13 @@
 
 #include <stdexcept>
 
-#include "support/run_control_peer.h"
 #include "kit/auto_size_label.h"
 #include "kit/exception_message.h"
 #include "kit/frame_pacer.h"
 #include "kit/qt_clock.h"
 #include "kit/show_message.h"
 #include "run/day_timer.h"
+#include "support/run_control_peer.h"
 #include "window_driver/game_driver.h"
 #include "window_driver/message_catcher.h"
 #include "window_driver/test_main.h"

@@ -47,9 +47,8 @@ TEST(Bars, KeepWithin0To100AndDrawTheThumbOnlyOnARealMove)
         int set;
         int position;
         int thumbMoves;
-    } moves[] = {{100, 100, 0}, {150, 100, 0}, {40, 40, 1},      {40, 40, 1},
-                 {-5, 0, 2},    {0, 0, 2},     {101, 100, 3},    {INT_MIN, 0, 4},
-                 {INT_MAX, 100, 5}};
+    } moves[] = {{100, 100, 0}, {150, 100, 0}, {40, 40, 1},     {40, 40, 1},      {-5, 0, 2},
+                 {0, 0, 2},     {101, 100, 3}, {INT_MIN, 0, 4}, {INT_MAX, 100, 5}};
     HeadlessGame game;
     for (const auto& m : moves) {
         EXPECT_TRUE(game.run.Move(ScrollBar::Pump1, m.set)) << "set " << m.set;

@@ -154,8 +154,11 @@ TEST_P(DayZeroTest, ShowsWhatTheDayDidThenItsError)
 
     p.game.run.Timer1Timer();
 
-    for (const auto& [label, text] : {std::pair{Readout::Day, "0"}, {Readout::TtureA, "40"}, {Readout::PwrNow, "200"},
-                                      {Readout::AvgPwr, "255"}, {Readout::ResL1, "20"}})
+    for (const auto& [label, text] : {std::pair{Readout::Day, "0"},
+                                      {Readout::TtureA, "40"},
+                                      {Readout::PwrNow, "200"},
+                                      {Readout::AvgPwr, "255"},
+                                      {Readout::ResL1, "20"}})
         EXPECT_EQ(p.game.panel.Caption(label), text) << plant::Index(label);
     // The error alone, though day 0 would be a milestone.
     ASSERT_EQ(p.game.panel.messages.size(), 1u);

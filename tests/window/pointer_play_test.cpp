@@ -15,10 +15,10 @@
 #include <QToolTip>
 #include <QWindow>
 
-#include "support/run_control_peer.h"
 #include "kit/application.h"
 #include "panel/KRN05u1.h"
 #include "run/board_layout.h"
+#include "support/run_control_peer.h"
 #include "window_driver/bar_parts.h"
 
 namespace {
