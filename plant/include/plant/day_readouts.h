@@ -2,6 +2,7 @@
 // A day's readouts as numbers, each named, in the order the day writes them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "controls.h"
@@ -30,6 +31,11 @@ struct DayReadouts {
     Number ResL1;
     Number ResL2;
 };
+
+// How many readouts a day writes. They come first among the readouts, in
+// the order of DayReadouts.
+inline constexpr std::size_t DayReadoutCount = sizeof(DayReadouts) / sizeof(Number);
+static_assert(DayReadoutCount <= ReadoutCount);
 
 // Calls f(Readout, std::int32_t) for each number with the readout that shows
 // it, in that order.

@@ -42,8 +42,8 @@ private:
     // A caption as the line shows it, with the space after it. The plant
     // gives numbers only, the widest "-2147483648".
     static constexpr std::size_t Slot = 16;
-    // The readouts a day writes come first among them, Day to ResL2.
-    static constexpr std::size_t LineReadouts = static_cast<std::size_t>(plant::Readout::ResL2) + 1;
+    // The readouts a day writes come first among them.
+    static constexpr std::size_t LineReadouts = plant::DayReadoutCount;
     static constexpr std::size_t LongestLine = LineReadouts * Slot + 8;
     // Beyond every number a readout can show: the caption came as text.
     static constexpr std::int64_t NoNumber = INT64_MIN;
