@@ -73,9 +73,9 @@ void TracePanel::RunDay()
 }
 
 // Most days change only a few numbers: the day, and whatever has not
-// settled yet. Rewriting only those is part of what holds plant-trace to its
-// goal of at most 1.2 times its hand-written loop on mixed play
-// (bench/trace_cost; 1.12 when measured with it).
+// settled yet. Rewriting only those holds plant-trace to its goal of at most
+// 1.2 times its hand-written loop on mixed play (bench/trace_cost): 1.12
+// with it, 1.43 when every number was written every day.
 void TracePanel::SetReadouts(const plant::DayReadouts& readouts)
 {
     plant::ForEachReadout(readouts, [this](Readout label, std::int32_t value) {
