@@ -48,7 +48,9 @@ void TracePanel::RunDay()
     line_ = out_.Reserve(LongestLine);
     run_.Timer1Timer();
 
-    // Each slot goes over whole, then the cursor steps past its text.
+    // Each slot goes over whole, then the cursor steps past its text: a
+    // fixed-size copy, where one of each text's own size took plant-trace to
+    // 1.35 times its hand-written loop (bench/trace_cost; goal at most 1.2).
     char* at = line_;
     for (std::size_t i = 0; i < LineReadouts; ++i) {
         std::memcpy(at, captions_[i].data(), Slot);
