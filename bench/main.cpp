@@ -219,7 +219,7 @@ int main(int argc, char** argv)
     const double pausedMs = Figure(idle, "paused_cpu_ms");
     Plain("CPU time paused for 5 s", pausedMs, "ms", "< 10 ms", pausedMs < 10);
     Plain("CPU time running at 800 ms for 5 s", Figure(idle, "running_cpu_ms"), "ms");
-    Plain("one plant day, headless", reporter.ns, "ns");
+    Plain("one plant day, the model alone", reporter.ns, "ns");
 
     std::printf("\nMeasured on %s.\n", platform.description.c_str());
     std::printf(

@@ -1,24 +1,20 @@
 // SPDX-License-Identifier: MIT
-// The benchmark of one plant day on the headless display.
+// The benchmark of one plant day, the pure model alone.
 #include <benchmark/benchmark.h>
 
 #include "plant/plant.h"
-#include "support/headless_display.h"
 
 namespace {
 
-// One day of a plant at work: controls set mid-range, every readout written.
+// One day of a plant at work: controls set mid-range, every readout worked out.
 void PlantDay(benchmark::State& run)
 {
-    HeadlessDisplay display;
-    plant::Plant plant(display);
+    plant::Plant plant;
     plant.NewGame();
-    display.SetPosition(plant::ScrollBar::Rods, 70);
-    display.SetPosition(plant::ScrollBar::Pump1, 40);
-    display.SetPosition(plant::ScrollBar::Pump2, 40);
+    const plant::Settings settings{.pump1 = 60, .pump2 = 60, .rods = 30};
     for (auto _ : run) {
-        plant.Timer1Timer();
-        display.messages.clear();
+        plant::DayResult day = plant.Day(settings);
+        benchmark::DoNotOptimize(day);
         benchmark::DoNotOptimize(plant.state.TempA);
     }
 }

@@ -31,7 +31,7 @@ public:
 
     void Begin()
     {
-        startDay_ = form_.Plant().state.DayNo;
+        startDay_ = form_.Run().State().DayNo;
         startNs_ = probe::MonotonicNs();
         startCpu_ = probe::CpuMs();
         running_ = true;
@@ -42,7 +42,7 @@ public:
         if (!running_)
             return;
         running_ = false;
-        days += form_.Plant().state.DayNo - startDay_;
+        days += form_.Run().State().DayNo - startDay_;
         ns += probe::MonotonicNs() - startNs_;
         cpuMs += probe::CpuMs() - startCpu_;
     }
@@ -92,12 +92,12 @@ void Play(TKRN05f1& form, BoxCloser& boxes, double seconds)
     form.Rods->setValue(60);
     form.Pump1->setValue(10);
     form.Pump2->setValue(10);
-    const int firstDay = form.Plant().state.DayNo;
+    const int firstDay = form.Run().State().DayNo;
     const double startNs = probe::MonotonicNs();
     boxes.Begin();
     QTimer::singleShot(static_cast<int>(seconds * 1000), [&form, &boxes, firstDay, startNs] {
         boxes.End();
-        const double days = form.Plant().state.DayNo - firstDay;
+        const double days = form.Run().State().DayNo - firstDay;
         probe::Print("days_per_s_between_boxes", boxes.days / (boxes.ns / 1e9));
         probe::Print("cpu_ms_per_day", boxes.cpuMs / boxes.days);
         probe::Print("days_per_s", days / ((probe::MonotonicNs() - startNs) / 1e9));

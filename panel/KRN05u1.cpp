@@ -12,6 +12,7 @@
 #include "kit/menu_bar_style.h"
 #include "kit/show_message.h"
 #include "kit/tool_tips.h"
+#include "plant/readout_text.h"
 
 TKRN05f1* KRN05f1 = nullptr;
 
@@ -55,7 +56,7 @@ QWidget* NewControl(const run::layout::Control& control, QWidget* parent)
     case Kind::OkButton: widget = new OkButton(parent); break;
     }
     widget->setObjectName(QLatin1String(control.name));
-    const plant::Place& place = control.place;
+    const run::Place& place = control.place;
     // A label then takes the size of its text.
     if (control.kind == Kind::Label)
         widget->move(place.left, place.top);
@@ -93,7 +94,6 @@ TKRN05f1::TKRN05f1()
     new FramePacer(this);
     CreateBoard();
     CreateMenu();
-    Timer1 = &run_.Timer1;
     connect(&clock_, &QtClock::Fired, this, [this] { run_.Timer1Timer(); });
     resize(ClientWidth, ClientHeight + MainMenu1->sizeHint().height());
     run_.FormCreate();
@@ -190,7 +190,11 @@ void TKRN05f1::CreateBoard()
         TipSetting(Built<QScrollBar>(bar), keepClear);
 
     for (const plant::ScrollBar bar : {plant::ScrollBar::Pump1, plant::ScrollBar::Pump2, plant::ScrollBar::Rods})
-        connect(Bar(bar), &QScrollBar::valueChanged, this, [this, bar] { run_.Change(bar); });
+        connect(Bar(bar), &QScrollBar::valueChanged, this, [this, bar](int value) {
+            // A bar the run control refuses to move goes back where it holds it.
+            if (!run_.Move(bar, value))
+                SetThumb(bar, run_.Position(bar));
+        });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { run_.BitBtn1Click(); });
     connect(BitBtnDied, &QPushButton::clicked, this, [this] { run_.BitBtnDiedClick(); });
 }
@@ -246,13 +250,17 @@ AutoSizeLabel* TKRN05f1::ReadoutLabel(plant::Readout label) const
     return static_cast<AutoSizeLabel*>(controls_[run::layout::IndexOf(label)]);
 }
 
-int TKRN05f1::Position(plant::ScrollBar bar) const { return Bar(bar)->value(); }
-
-void TKRN05f1::SetPosition(plant::ScrollBar bar, int position) { Bar(bar)->setValue(position); }
+void TKRN05f1::SetThumb(plant::ScrollBar bar, int position) { Bar(bar)->setValue(position); }
 
 void TKRN05f1::SetCaption(plant::Readout label, std::string_view text)
 {
     ReadoutLabel(label)->SetCaption(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void TKRN05f1::SetReadouts(const plant::DayReadouts& readouts)
+{
+    plant::ForEachReadout(
+        readouts, [this](plant::Readout label, std::int32_t value) { SetCaption(label, plant::ReadoutText(value)); });
 }
 
 void TKRN05f1::SetFontColour(plant::Readout label, run::FontColour colour)
@@ -264,12 +272,13 @@ void TKRN05f1::SetFontColour(plant::Readout label, run::FontColour colour)
 
 void TKRN05f1::ShowReadout(plant::Readout label) { ReadoutLabel(label)->show(); }
 
-void TKRN05f1::SetWarningVisible(plant::Warning label, bool visible)
+void TKRN05f1::SetWarnings(const plant::DayWarnings& warnings)
 {
-    accessibility::SetNoticeVisible(controls_[run::layout::IndexOf(label)], visible);
+    for (std::size_t w = 0; w < warnings.size(); ++w)
+        accessibility::SetNoticeVisible(controls_[run::layout::IndexOf(plant::Warning(w))], warnings[w]);
 }
 
-void TKRN05f1::PlaceAbout(const plant::Place& place)
+void TKRN05f1::PlaceAbout(const run::Place& place)
 {
     memAbout->setGeometry(place.left, place.top, place.width, place.height);
 }
@@ -280,7 +289,7 @@ void TKRN05f1::SetAboutVisible(bool visible)
     BitBtn1->setVisible(visible);
 }
 
-void TKRN05f1::ShowWreckNotice(const plant::Place& place)
+void TKRN05f1::ShowWreckNotice(const run::Place& place)
 {
     memDied->setGeometry(place.left, place.top, place.width, place.height);
     BitBtnDied->show();

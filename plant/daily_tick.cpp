@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The daily tick: heat moved along both loops, each station's limit checked, the readouts written.
-#include <string>
+// The day: heat moved along both loops, each station's limit checked, the readouts worked out.
+#include <exception>
 
 #include "plant/check_danger.h"
 #include "plant/day_readouts.h"
 #include "plant/int32.h"
 #include "plant/plant.h"
-#include "plant/readout_text.h"
 #include "plant/to_byte.h"
 
 namespace plant {
@@ -25,21 +24,30 @@ std::uint8_t Plant::RodAverage(std::uint8_t v)
     return mean;
 }
 
-void Plant::Timer1Timer()
+DayResult Plant::Day(Settings settings)
+{
+    DayResult result;
+    try {
+        RunDay(settings, result);
+    } catch (const std::exception&) {
+        result.error = std::current_exception();
+    }
+    return result;
+}
+
+void Plant::RunDay(Settings settings, DayResult& result)
 {
     PlantState& s = state;
     s.DayNo = Add(s.DayNo, 1);
-    // Read once: the settings hold for the whole day.
-    const BarPositions bars = display_.Positions();
-    const std::int32_t P1 = Setting(bars, ScrollBar::Pump1);
-    const std::int32_t P2 = Setting(bars, ScrollBar::Pump2);
-    const std::int32_t rodsMean = RodAverage(ToByte(Setting(bars, ScrollBar::Rods)));
+    const std::int32_t P1 = settings.pump1;
+    const std::int32_t P2 = settings.pump2;
+    const std::int32_t rodsMean = RodAverage(ToByte(settings.rods));
     DayWarnings warnings{};
 
     // Reactor: the rods heat it, pump 1 mixes in the heat exchanger's loop 1 side.
     s.TempA = Add(s.TempA, 5 * rodsMean);
     s.TempA = Div(Add(Mul(s.TempA, 110), Mul(s.TempB1, P1)), P1 + 110);
-    CheckDanger(1, s.TempA, ReactorLimit, warnings);
+    CheckDanger(Warning::TxtWrnA, s.TempA, ReactorLimit, warnings);
     if (s.TempA > 100 || P1 > 0)
         s.WasRunning = true;
 
@@ -55,74 +63,49 @@ void Plant::Timer1Timer()
         s.TempB1 = Sub(s.TempA, Div(Mul(Sub(s.TempA, Mix), Eff), 100));
         s.TempB2 = Add(Div(Mul(Sub(Mix, s.TempD), Eff), 100), s.TempD);
     }
-    CheckDanger(2, s.TempB1, HeatExchangerLimit, warnings);
+    CheckDanger(Warning::TxtWrnB, s.TempB1, HeatExchangerLimit, warnings);
 
     // Turbine: pump 2 brings loop 2's heat, the turbine turns the excess into power.
     s.TempC = Div(Add(Mul(110 - P2, s.TempC), Mul(s.TempB2, P2)), 110);
     const std::int32_t Extract = Div(Mul(Sub(s.TempC, 15), 60), 100);
     s.TempC = Sub(s.TempC, Extract);
     s.CurPower = Mul(Extract, 10);
-    CheckDanger(3, s.CurPower, PowerLimit, warnings);
+    CheckDanger(Warning::TxtWrnC, s.CurPower, PowerLimit, warnings);
     s.PowerSum = Add(s.PowerSum, s.CurPower);
 
     s.TempD = Sub(s.TempC, Div(Mul(Sub(s.TempC, 15), 25), 100));
-    CheckDanger(4, s.TempD, CoolingTowerLimit, warnings);
-    display_.SetWarnings(warnings);
+    CheckDanger(Warning::TxtWrnD, s.TempD, CoolingTowerLimit, warnings);
+    result.warnings = warnings;
+    result.wrecked = Wrecked();
 
-    if (s.SingleStepping)
-        display_.SetTimer1Enabled(false);
-    CheckWrecked();
-    ShowReadouts();
+    const auto readouts = [&s](std::int32_t average) {
+        return DayReadouts{.Day = s.DayNo,
+                           .TtureA = s.TempA,
+                           .TtureB1 = s.TempB1,
+                           .TTureB2 = s.TempB2,
+                           .TtureC = s.TempC,
+                           .TtureD = s.TempD,
+                           .PwrNow = s.CurPower,
+                           .AvgPwr = average,
+                           .ResL1 = s.Reserve1 / 10,
+                           .ResL2 = s.Reserve2 / 10};
+    };
+    if (s.DayNo == 0) {
+        // The average divides by the day number: on day 0 the readouts
+        // before it are written, and the division below stops the day.
+        result.readouts = readouts(0);
+        result.stoppedAtAverage = true;
+    }
+    result.readouts = readouts(Div(s.PowerSum, s.DayNo));
 
     if (s.WasRunning && P1 == 0 && P2 == 0 && s.TempA < 100 && s.TempB1 < 100 && s.TempB2 < 100 && s.TempC < 100 &&
         s.TempD < 100) {
         // Once per run of the plant: it comes again only after a restart.
         s.WasRunning = false;
-        ShowMessageWithTimerOff("Well done... shut down.");
+        result.shutDown = true;
     }
     if (s.DayNo % 150 == 0)
-        ShowMessageWithTimerOff("Well done... still running after " + std::string(ReadoutText(s.DayNo)) +
-                                " days. You may want to try to shut down.");
-}
-
-// No day may start while the box is up. The timer comes back on whatever
-// stopped it before; the next day stops it again.
-void Plant::ShowMessageWithTimerOff(const std::string& text)
-{
-    display_.SetTimer1Enabled(false);
-    state.MsgText = text;
-    display_.ShowMessage(state.MsgText);
-    display_.SetTimer1Enabled(true);
-}
-
-namespace {
-
-// The average divides by the day number: on day 0 the readouts before it are
-// written one by one, and the day ends there. Kept out of the way of every
-// other day.
-[[noreturn, gnu::noinline, gnu::cold]] void ShowReadoutsUpToTheAverage(DisplayOutputs& display,
-                                                                       const DayReadouts& readouts)
-{
-    bool beforeTheAverage = true;
-    ForEachReadout(readouts, [&](Readout label, std::int32_t value) {
-        beforeTheAverage = beforeTheAverage && label != Readout::AvgPwr;
-        if (beforeTheAverage)
-            display.SetCaption(label, ReadoutText(value));
-    });
-    throw int32::DivisionByZero();
-}
-
-}  // namespace
-
-void Plant::ShowReadouts()
-{
-    const PlantState& s = state;
-    DayReadouts readouts{s.DayNo, s.TempA,    s.TempB1, s.TempB2,        s.TempC,
-                         s.TempD, s.CurPower, 0,        s.Reserve1 / 10, s.Reserve2 / 10};
-    if (s.DayNo == 0)
-        ShowReadoutsUpToTheAverage(display_, readouts);
-    readouts.AvgPwr = Div(s.PowerSum, s.DayNo);
-    display_.SetReadouts(readouts);
+        result.milestone = s.DayNo;
 }
 
 }  // namespace plant

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The new game: the plant's starting values, the rods filter emptied, the bars at rest.
+// The new game: the plant's starting values, the rods filter emptied, the controls at rest.
 #include "plant/plant.h"
-#include "plant/readout_text.h"
 
 namespace plant {
 
@@ -12,11 +11,9 @@ void Plant::InitRodAverage()
     state.RodHist.fill(0);
 }
 
-void Plant::NewGame()
+Settings Plant::NewGame()
 {
     InitRodAverage();
-    state.RunInterval = 800;
-    state.SingleStepping = false;
     state.WasRunning = false;
     state.DayNo = 1;
     state.TempA = 15;
@@ -28,14 +25,7 @@ void Plant::NewGame()
     state.Reserve1 = FullReserve;
     state.Reserve2 = FullReserve;
     state.PowerSum = 0;
-
-    // Each move may raise the pump's change event, which writes its readout
-    // too; writing it here covers a pump that was already at rest.
-    display_.SetPosition(ScrollBar::Pump1, 100);
-    display_.SetCaption(Readout::P1V, ReadoutText(Setting(display_, ScrollBar::Pump1)));
-    display_.SetPosition(ScrollBar::Pump2, 100);
-    display_.SetCaption(Readout::P2V, ReadoutText(Setting(display_, ScrollBar::Pump2)));
-    display_.SetPosition(ScrollBar::Rods, 100);
+    return {.pump1 = 0, .pump2 = 0, .rods = 0};
 }
 
 }  // namespace plant

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace run {
 
@@ -20,19 +19,12 @@ Rgb Mixed(Rgb from, Rgb towards, int percent)
 
 }  // namespace
 
-// The grounds' luminances are worked out once: the window asks for its
-// edges on every paint.
 Rgb ShownOn(Rgb shade, std::initializer_list<Rgb> grounds, Rgb text)
 {
-    std::vector<double> lit;
-    for (const Rgb ground : grounds)
-        lit.push_back(Luminance(ground));
     for (int percent = 0; percent <= 100; ++percent) {
         const Rgb mixed = Mixed(shade, text, percent);
-        const double l = Luminance(mixed);
-        if (std::all_of(lit.begin(), lit.end(), [l](double ground) {
-                return (std::max(l, ground) + 0.05) / (std::min(l, ground) + 0.05) >= ShowingContrast;
-            }))
+        if (std::all_of(grounds.begin(), grounds.end(),
+                        [mixed](Rgb ground) { return Contrast(mixed, ground) >= ShowingContrast; }))
             return mixed;
     }
     return text;

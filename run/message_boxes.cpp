@@ -12,6 +12,13 @@ void MessageBoxes::Add(std::string text, MessageKind kind)
     timer_.Hold();
 }
 
+void MessageBoxes::ShowPending()
+{
+    if (showing_ || (pending_.empty() && !up_ && !timer_.Held()))
+        return;
+    ShowNext();
+}
+
 void MessageBoxes::ShowNext()
 {
     // A modal box closes inside ShowMessage; the loop then shows the next

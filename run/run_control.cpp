@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The run control: the plant, the day timer, the notices and every command.
+// The run control: the plant, the day timer, the bars, the notices and every command.
 #include "run/run_control.h"
 
 #include <cstdint>
@@ -9,13 +9,27 @@
 #include "caption/stored_caption.h"
 #include "plant/readout_text.h"
 #include "plant/to_byte.h"
+#include "run/board_layout.h"
 
 namespace run {
 
 using plant::Readout;
 using plant::ScrollBar;
 
-RunControl::RunControl(PanelOutputs& panel, Clock& clock) : Timer1(clock, 800), panel_(panel), boxes_(panel, Timer1) {}
+namespace {
+
+// The wreck notice covers the lower part of the board.
+constexpr Place WreckNoticePlace = layout::Named("memDied").place;
+
+// The setting a bar's position stands for, and the position a setting
+// stands at: the thumb at the top means 100.
+std::int32_t SettingAt(int position) { return 100 - position; }
+
+}  // namespace
+
+RunControl::RunControl(FrontEnd& front, Clock& clock) : front_(front), timer_(clock, RunInterval), boxes_(front, timer_)
+{
+}
 
 // A handler can run inside another, as a pump's change event inside
 // NewGame; the boxes wait for the outer one to finish its steps.
@@ -44,40 +58,105 @@ void RunControl::Command(Steps&& steps)
 void RunControl::FormCreate()
 {
     Handle([this] {
-        panel_.CentreWindow();
-        plant_.NewGame();
-        Timer1.SetEnabled(false);
-        panel_.PlaceAbout(AboutPlace);
+        front_.CentreWindow();
+        NewGame();
+        timer_.SetEnabled(false);
+        front_.PlaceAbout(AboutPlace);
         for (const Readout r : {Readout::TtureA, Readout::TtureB1, Readout::TTureB2, Readout::TtureC, Readout::TtureD})
-            panel_.ShowReadout(r);
-        panel_.SetBanner(Banner);
-        panel_.SetWindowCaption(Unscramble(StoredMask, StoredScrambledCaption));
+            front_.ShowReadout(r);
+        front_.SetBanner(Banner);
+        front_.SetWindowCaption(Unscramble(StoredMask, StoredScrambledCaption));
     });
+}
+
+void RunControl::NewGame()
+{
+    const plant::Settings rest = plant_.NewGame();
+    singleStepping_ = false;
+    // Each move may be the pump's change event, which writes its readout
+    // too; writing it here covers a pump that was already at rest.
+    SetBar(ScrollBar::Pump1, SettingAt(rest.pump1));
+    front_.SetCaption(Readout::P1V, plant::ReadoutText(SettingAt(Position(ScrollBar::Pump1))));
+    SetBar(ScrollBar::Pump2, SettingAt(rest.pump2));
+    front_.SetCaption(Readout::P2V, plant::ReadoutText(SettingAt(Position(ScrollBar::Pump2))));
+    SetBar(ScrollBar::Rods, SettingAt(rest.rods));
+}
+
+plant::Settings RunControl::Settings() const
+{
+    return {.pump1 = SettingAt(Position(ScrollBar::Pump1)),
+            .pump2 = SettingAt(Position(ScrollBar::Pump2)),
+            .rods = SettingAt(Position(ScrollBar::Rods))};
 }
 
 void RunControl::Timer1Timer()
 {
     // A firing already on its way when a box went up is dropped.
-    if (Timer1.Held())
+    if (timer_.Held())
         return;
-    Handle([this] { plant_.Timer1Timer(); });
+    Handle([this] { ShowDay(plant_.Day(Settings())); });
 }
 
-void RunControl::Pump1Change()
+// The day's outputs in the day's order; an error that stopped the day is
+// shown after what the day did before it.
+void RunControl::ShowDay(const plant::DayResult& day)
 {
-    Handle([this] { PumpChange(ScrollBar::Pump1, Readout::P1V); });
+    if (day.warnings) {
+        front_.SetWarnings(*day.warnings);
+        if (singleStepping_)
+            timer_.SetEnabled(false);
+        if (day.wrecked) {
+            wreckNoticeShown_ = true;
+            front_.ShowWreckNotice(WreckNoticePlace);
+            timer_.SetEnabled(false);
+        }
+    }
+    if (day.readouts) {
+        if (day.stoppedAtAverage) {
+            bool beforeTheAverage = true;
+            plant::ForEachReadout(*day.readouts, [&](Readout label, std::int32_t value) {
+                beforeTheAverage = beforeTheAverage && label != Readout::AvgPwr;
+                if (beforeTheAverage)
+                    front_.SetCaption(label, plant::ReadoutText(value));
+            });
+        } else {
+            front_.SetReadouts(*day.readouts);
+        }
+    }
+    if (day.error)
+        std::rethrow_exception(day.error);
+    if (day.shutDown)
+        ShowMessageWithTimerOff("Well done... shut down.");
+    if (day.milestone)
+        ShowMessageWithTimerOff("Well done... still running after " + std::string(plant::ReadoutText(*day.milestone)) +
+                                " days. You may want to try to shut down.");
 }
 
-void RunControl::Pump2Change()
+// No day may start while the box is up. The timer comes back on whatever
+// stopped it before; the next day stops it again.
+void RunControl::ShowMessageWithTimerOff(const std::string& text)
 {
-    Handle([this] { PumpChange(ScrollBar::Pump2, Readout::P2V); });
+    timer_.SetEnabled(false);
+    boxes_.Add(text, MessageKind::Message);
+    timer_.SetEnabled(true);
 }
 
-void RunControl::Change(ScrollBar bar)
+bool RunControl::Move(ScrollBar bar, int position)
 {
+    if (plant::Index(bar) >= plant::ScrollBarCount || boxes_.Up())
+        return false;
+    SetBar(bar, position);
+    return true;
+}
+
+void RunControl::SetBar(ScrollBar bar, int position)
+{
+    if (!bars_.Set(bar, position))
+        return;
+    front_.SetThumb(bar, bars_.Position(bar));
     switch (bar) {
-    case ScrollBar::Pump1: Pump1Change(); break;
-    case ScrollBar::Pump2: Pump2Change(); break;
+    case ScrollBar::Pump1: Handle([this] { PumpChange(ScrollBar::Pump1, Readout::P1V); }); break;
+    case ScrollBar::Pump2: Handle([this] { PumpChange(ScrollBar::Pump2, Readout::P2V); }); break;
     // The rods have no change event; Count is no bar.
     case ScrollBar::Rods:
     case ScrollBar::Count: break;
@@ -86,54 +165,54 @@ void RunControl::Change(ScrollBar bar)
 
 void RunControl::PumpChange(ScrollBar pump, Readout readout)
 {
-    const std::uint8_t speed = plant::ToByte(plant::Setting(plantOutputs_, pump));
-    panel_.SetFontColour(readout, speed > 89 ? FontColour::clYellow : FontColour::clBlack);
-    panel_.SetCaption(readout, plant::ReadoutText(speed));
+    const std::uint8_t speed = plant::ToByte(SettingAt(Position(pump)));
+    front_.SetFontColour(readout, speed > 89 ? FontColour::clYellow : FontColour::clBlack);
+    front_.SetCaption(readout, plant::ReadoutText(speed));
 }
 
 void RunControl::Quit1Click()
 {
-    Command([this] { panel_.Close(); });
+    Command([this] { front_.Close(); });
 }
 
 void RunControl::mNewClick()
 {
     Command([this] {
         // NewGame leaves the readouts to the next day; the day shows at once.
-        panel_.SetCaption(Readout::Day, "1");
-        plant_.NewGame();
+        front_.SetCaption(Readout::Day, "1");
+        NewGame();
     });
 }
 
 void RunControl::Pause1Click()
 {
-    Command([this] { Timer1.SetEnabled(false); });
+    Command([this] { timer_.SetEnabled(false); });
 }
 
 void RunControl::ResumeClick()
 {
     Command([this] {
-        Timer1.SetInterval(plant_.state.RunInterval);
-        plant_.state.SingleStepping = false;
-        Timer1.SetEnabled(true);
+        timer_.SetInterval(RunInterval);
+        singleStepping_ = false;
+        timer_.SetEnabled(true);
     });
 }
 
 void RunControl::SingleStep1Click()
 {
     Command([this] {
-        Timer1.SetEnabled(true);
-        Timer1.SetInterval(1);
-        plant_.state.SingleStepping = true;
+        timer_.SetEnabled(true);
+        timer_.SetInterval(FastInterval);
+        singleStepping_ = true;
     });
 }
 
 void RunControl::mAboutClick()
 {
     Command([this] {
-        Timer1.SetEnabled(false);
+        timer_.SetEnabled(false);
         aboutShown_ = true;
-        panel_.SetAboutVisible(true);
+        front_.SetAboutVisible(true);
     });
 }
 
@@ -141,9 +220,9 @@ void RunControl::BitBtn1Click()
 {
     Command([this] {
         aboutShown_ = false;
-        panel_.SetAboutVisible(false);
-        if (!plant_.state.SingleStepping)
-            Timer1.SetEnabled(true);
+        front_.SetAboutVisible(false);
+        if (!singleStepping_)
+            timer_.SetEnabled(true);
     });
 }
 
@@ -151,9 +230,9 @@ void RunControl::BitBtnDiedClick()
 {
     Command([this] {
         wreckNoticeShown_ = false;
-        panel_.HideWreckNotice();
-        plant_.NewGame();
-        Timer1.SetEnabled(true);
+        front_.HideWreckNotice();
+        NewGame();
+        timer_.SetEnabled(true);
     });
 }
 
@@ -179,27 +258,5 @@ bool RunControl::Enter()
 }
 
 void RunControl::MessageClosed() { boxes_.Closed(); }
-
-int RunControl::PlantOutputs::Position(ScrollBar bar) const { return run_.panel_.Position(bar); }
-
-plant::BarPositions RunControl::PlantOutputs::Positions() const { return run_.panel_.Positions(); }
-
-void RunControl::PlantOutputs::SetPosition(ScrollBar bar, int position) { run_.panel_.SetPosition(bar, position); }
-
-void RunControl::PlantOutputs::SetCaption(Readout label, std::string_view text) { run_.panel_.SetCaption(label, text); }
-
-void RunControl::PlantOutputs::SetReadouts(const plant::DayReadouts& readouts) { run_.panel_.SetReadouts(readouts); }
-
-void RunControl::PlantOutputs::SetWarnings(plant::DayWarnings warnings) { run_.panel_.SetWarnings(warnings); }
-
-void RunControl::PlantOutputs::ShowWreckNotice(const plant::Place& memDied)
-{
-    run_.wreckNoticeShown_ = true;
-    run_.panel_.ShowWreckNotice(memDied);
-}
-
-void RunControl::PlantOutputs::SetTimer1Enabled(bool enabled) { run_.Timer1.SetEnabled(enabled); }
-
-void RunControl::PlantOutputs::ShowMessage(const std::string& text) { run_.boxes_.Add(text, MessageKind::Message); }
 
 }  // namespace run

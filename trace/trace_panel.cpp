@@ -15,23 +15,6 @@ using plant::Index;
 using plant::Readout;
 using plant::ScrollBar;
 
-// Copies size bytes, at most 16, in a few fixed-size moves: the call of a
-// general memcpy costs more than such short copies themselves.
-void CopyShort(char* to, const char* from, std::size_t size)
-{
-    if (size >= 8) {
-        std::memcpy(to, from, 8);
-        std::memcpy(to + size - 8, from + size - 8, 8);
-    } else if (size >= 4) {
-        std::memcpy(to, from, 4);
-        std::memcpy(to + size - 4, from + size - 4, 4);
-    } else if (size > 0) {
-        to[0] = from[0];
-        to[size / 2] = from[size / 2];
-        to[size - 1] = from[size - 1];
-    }
-}
-
 }  // namespace
 
 TracePanel::TracePanel(Output& out) : out_(out)
@@ -52,9 +35,9 @@ void TracePanel::Run(const Command& command)
         return;
     }
     // The scroll bars show each setting upside down.
-    SetPosition(ScrollBar::Rods, 100 - command.rods);
-    SetPosition(ScrollBar::Pump1, 100 - command.pump1);
-    SetPosition(ScrollBar::Pump2, 100 - command.pump2);
+    run_.Move(ScrollBar::Rods, 100 - command.rods);
+    run_.Move(ScrollBar::Pump1, 100 - command.pump1);
+    run_.Move(ScrollBar::Pump2, 100 - command.pump2);
     for (long day = 0; day < command.days; ++day)
         RunDay();
 }
@@ -65,7 +48,9 @@ void TracePanel::RunDay()
     line_ = out_.Reserve(LongestLine);
     run_.Timer1Timer();
 
-    // Each slot goes over whole, then the cursor steps past its text.
+    // Each slot goes over whole, then the cursor steps past its text: a
+    // fixed-size copy, where one of each text's own size took plant-trace to
+    // 1.35 times its hand-written loop (bench/trace_cost; goal at most 1.2).
     char* at = line_;
     for (std::size_t i = 0; i < LineReadouts; ++i) {
         std::memcpy(at, captions_[i].data(), Slot);
@@ -90,7 +75,9 @@ void TracePanel::RunDay()
 }
 
 // Most days change only a few numbers: the day, and whatever has not
-// settled yet.
+// settled yet. Rewriting only those holds plant-trace to its goal of at most
+// 1.2 times its hand-written loop on mixed play (bench/trace_cost): 1.12
+// with it, 1.43 when every number was written every day.
 void TracePanel::SetReadouts(const plant::DayReadouts& readouts)
 {
     plant::ForEachReadout(readouts, [this](Readout label, std::int32_t value) {
@@ -113,31 +100,18 @@ void TracePanel::SetCaption(Readout label, std::string_view text)
     shown_[i] = NoNumber;
     const std::size_t size = std::min(text.size(), Slot - 1);
     char* slot = captions_[i].data();
-    CopyShort(slot, text.data(), size);
+    std::memcpy(slot, text.data(), size);
     slot[size] = ' ';
     captionSizes_[i] = static_cast<unsigned char>(size + 1);
 }
 
-int TracePanel::Position(ScrollBar bar) const { return bars_.Position(bar); }
-
-void TracePanel::SetPosition(ScrollBar bar, int position)
-{
-    if (bars_.Set(bar, position))
-        run_.Change(bar);
-}
-
-void TracePanel::SetWarningVisible(plant::Warning label, bool visible)
-{
-    warnings_[Index(label)] = visible ? '1' : '0';
-}
-
-void TracePanel::SetWarnings(plant::DayWarnings warnings)
+void TracePanel::SetWarnings(const plant::DayWarnings& warnings)
 {
     for (std::size_t i = 0; i < warnings.size(); ++i)
         warnings_[i] = warnings[i] ? '1' : '0';
 }
 
-void TracePanel::ShowWreckNotice(const plant::Place&) { wreckNotice_ = 'W'; }
+void TracePanel::ShowWreckNotice(const run::Place&) { wreckNotice_ = 'W'; }
 
 void TracePanel::HideWreckNotice() { wreckNotice_ = '-'; }
 

@@ -201,7 +201,7 @@ std::string Text(const Control& control)
 // style of their kind.
 std::string PlaceRule(const Control& control)
 {
-    const plant::Place& p = control.place;
+    const run::Place& p = control.place;
     std::string rule = "#" + std::string(control.name) + " { left: " + std::to_string(p.left) +
                        "px; top: " + std::to_string(p.top) + "px;";
     if (control.kind == Kind::Panel || control.kind == Kind::Memo)

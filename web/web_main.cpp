@@ -32,12 +32,13 @@ EMSCRIPTEN_KEEPALIVE void BitBtn1Click() { game.BitBtn1Click(); }
 EMSCRIPTEN_KEEPALIVE void BitBtnDiedClick() { game.BitBtnDiedClick(); }
 EMSCRIPTEN_KEEPALIVE void MessageClosed() { game.MessageClosed(); }
 
-// bar: 0 Pump1, 1 Pump2, 2 Rods. A bar behind a box stays where it is;
-// one moved past its end stops there.
-EMSCRIPTEN_KEEPALIVE void Move(int bar, int position)
+// bar: 0 Pump1, 1 Pump2, 2 Rods; any other number is refused. A scoped
+// enum holds every int, so the run control checks the number itself. False
+// when refused: no such bar, or a box is up and the bar stays where it is.
+// A bar moved past its end stops there.
+EMSCRIPTEN_KEEPALIVE bool Move(int bar, int position)
 {
-    if (!game.MessageUp())
-        panel.SetPosition(static_cast<plant::ScrollBar>(bar), position);
+    return game.Move(static_cast<plant::ScrollBar>(bar), position);
 }
 
 // Enter that no button took: clicks the visible OK button. False if none.
@@ -50,8 +51,8 @@ int main()
     for (const run::layout::Control& control : run::layout::Controls)
         if (control.kind == run::layout::Kind::Memo)
             PageMemo(control.name, control.text);
-    panel.DrawBars();
-    panel.run = &game;
+    for (const plant::ScrollBar bar : {plant::ScrollBar::Pump1, plant::ScrollBar::Pump2, plant::ScrollBar::Rods})
+        panel.SetThumb(bar, game.Position(bar));
     game.FormCreate();
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
+#include "plant/readout_text.h"
 #include "run/board_layout.h"
 
 namespace {
@@ -30,29 +31,11 @@ using run::layout::BarControls;
 using run::layout::ReadoutControls;
 using run::layout::WarningControls;
 
-void Place(const char* id, const plant::Place& place)
-{
-    PagePlace(id, place.left, place.top, place.width, place.height);
-}
+void Place(const char* id, const run::Place& place) { PagePlace(id, place.left, place.top, place.width, place.height); }
 
 }  // namespace
 
-void WebPanel::DrawBars() const
-{
-    for (const plant::ScrollBar bar : {plant::ScrollBar::Pump1, plant::ScrollBar::Pump2, plant::ScrollBar::Rods})
-        PageThumb(BarControls[Index(bar)], bars_.Position(bar));
-}
-
-int WebPanel::Position(plant::ScrollBar bar) const { return bars_.Position(bar); }
-
-void WebPanel::SetPosition(plant::ScrollBar bar, int position)
-{
-    if (!bars_.Set(bar, position))
-        return;
-    PageThumb(BarControls[Index(bar)], bars_.Position(bar));
-    if (run)
-        run->Change(bar);
-}
+void WebPanel::SetThumb(plant::ScrollBar bar, int position) { PageThumb(BarControls[Index(bar)], position); }
 
 void WebPanel::SetCaption(plant::Readout label, std::string_view text)
 {
@@ -66,12 +49,19 @@ void WebPanel::SetFontColour(plant::Readout label, run::FontColour colour)
 
 void WebPanel::ShowReadout(plant::Readout label) { PageShow(ReadoutControls[Index(label)], true); }
 
-void WebPanel::SetWarningVisible(plant::Warning label, bool visible)
+void WebPanel::SetReadouts(const plant::DayReadouts& readouts)
 {
-    PageShow(WarningControls[Index(label)], visible);
+    plant::ForEachReadout(
+        readouts, [this](plant::Readout label, std::int32_t value) { SetCaption(label, plant::ReadoutText(value)); });
 }
 
-void WebPanel::PlaceAbout(const plant::Place& memAbout) { Place("memAbout", memAbout); }
+void WebPanel::SetWarnings(const plant::DayWarnings& warnings)
+{
+    for (std::size_t w = 0; w < warnings.size(); ++w)
+        PageShow(WarningControls[w], warnings[w]);
+}
+
+void WebPanel::PlaceAbout(const run::Place& memAbout) { Place("memAbout", memAbout); }
 
 void WebPanel::SetAboutVisible(bool visible)
 {
@@ -79,7 +69,7 @@ void WebPanel::SetAboutVisible(bool visible)
     PageShow("BitBtn1", visible);
 }
 
-void WebPanel::ShowWreckNotice(const plant::Place& memDied)
+void WebPanel::ShowWreckNotice(const run::Place& memDied)
 {
     Place("memDied", memDied);
     PageShow("BitBtnDied", true);

@@ -5,33 +5,26 @@
 #include <string>
 #include <string_view>
 
-#include "plant/display_outputs.h"
+#include "plant/controls.h"
+#include "plant/day_readouts.h"
 #include "run/day_timer.h"
-#include "run/panel_outputs.h"
-#include "run/run_control.h"
-#include "run/scroll_bars.h"
+#include "run/front_end.h"
+#include "run/place.h"
 
 // The board on the page: every output lands on the page element of the
 // control's name, drawn by the page script (page.js), and the day timer runs
-// on the browser's timers. The scroll bars' positions are kept here, so the
-// plant reads them without a call into the page.
-class WebPanel final : public run::PanelOutputs, public run::Clock {
+// on the browser's timers.
+class WebPanel final : public run::FrontEnd, public run::Clock {
 public:
-    // Where the pumps' change events go.
-    run::RunControl* run = nullptr;
-
-    // The page starts with no bar drawn.
-    void DrawBars() const;
-
-    int Position(plant::ScrollBar bar) const override;
-    void SetPosition(plant::ScrollBar bar, int position) override;
+    void SetThumb(plant::ScrollBar bar, int position) override;
     void SetCaption(plant::Readout label, std::string_view text) override;
+    void SetReadouts(const plant::DayReadouts& readouts) override;
     void SetFontColour(plant::Readout label, run::FontColour colour) override;
     void ShowReadout(plant::Readout label) override;
-    void SetWarningVisible(plant::Warning label, bool visible) override;
-    void PlaceAbout(const plant::Place& memAbout) override;
+    void SetWarnings(const plant::DayWarnings& warnings) override;
+    void PlaceAbout(const run::Place& memAbout) override;
     void SetAboutVisible(bool visible) override;
-    void ShowWreckNotice(const plant::Place& memDied) override;
+    void ShowWreckNotice(const run::Place& memDied) override;
     void HideWreckNotice() override;
     void SetBanner(const std::string& text) override;
     void SetWindowCaption(const std::string& text) override;
@@ -41,7 +34,4 @@ public:
 
     void Start(int interval) override;
     void Stop() override;
-
-private:
-    run::ScrollBarPositions bars_;
 };

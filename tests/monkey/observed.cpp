@@ -53,15 +53,15 @@ bool Observed::SameAnswer(const Observed& other) const
 
 Observed Observe(TKRN05f1& form, bool dayDue)
 {
-    const plant::PlantState& s = form.Plant().state;
+    const plant::PlantState& s = form.Run().State();
     // Shown within the window, so that a closed window still tells its board.
     const auto shown = [&form](const QWidget* widget) { return widget->isVisibleTo(&form); };
     Observed o;
     o.windowShown = form.isVisible();
-    o.run.timerOn = form.Timer1->Enabled();
-    o.run.interval = form.Timer1->Interval();
-    o.run.singleStepping = s.SingleStepping;
-    o.run.runInterval = s.RunInterval;
+    o.run.timerOn = form.Run().Timer().Enabled();
+    o.run.interval = form.Run().Timer().Interval();
+    o.run.singleStepping = form.Run().SingleStepping();
+    o.run.runInterval = run::RunInterval;
     o.run.aboutMemo = shown(form.memAbout);
     o.run.aboutOk = shown(form.BitBtn1);
     o.run.aboutPlace = PlaceOf(form.memAbout);

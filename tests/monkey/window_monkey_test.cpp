@@ -139,7 +139,7 @@ class WindowMonkey : public QObject {
         seenMessages = 0;
         dayDue = false;
         board = LayoutBoard();
-        lastPlant = form->Plant().state;
+        lastPlant = form->Run().State();
         // Connected after the form's own handler, so it runs once the day is done.
         connect(&form->DayClock(), &QtClock::Fired, this, &WindowMonkey::AfterDay);
         const Observed now = Observe(*form, dayDue);
@@ -152,7 +152,7 @@ class WindowMonkey : public QObject {
     void AfterDay()
     {
         ++reached.days;
-        const plant::PlantState& s = form->Plant().state;
+        const plant::PlantState& s = form->Run().State();
         QStringList texts;
         for (const MessageCatcher::Shown& shown : NewMessages()) {
             texts << shown.text;
@@ -163,11 +163,11 @@ class WindowMonkey : public QObject {
         if (texts != due)
             Fail("day " + std::to_string(s.DayNo) + " showed [" + texts.join(" | ").toStdString() + "] instead of [" +
                  due.join(" | ").toStdString() + "]");
-        if (!texts.isEmpty() && !form->Timer1->Enabled())
+        if (!texts.isEmpty() && !form->Run().Timer().Enabled())
             Fail("the timer stayed off after a day's message box");
         // A message box turns the timer back on whatever stopped it; the
         // next day stops it again.
-        dayDue = form->Timer1->Enabled() && !texts.isEmpty();
+        dayDue = form->Run().Timer().Enabled() && !texts.isEmpty();
         board = BoardAfterDay(s);
         const Observed now = Observe(*form, dayDue);
         CheckWindow(now);
@@ -176,8 +176,8 @@ class WindowMonkey : public QObject {
             ++reached.wrecks;
         reached.shutDowns += int(texts.count(QStringLiteral("Well done... shut down.")));
         reached.milestones += s.DayNo % 150 == 0 ? 1 : 0;
-        reached.steppedDays += s.SingleStepping ? 1 : 0;
-        reached.daysAtInterval1 += !s.SingleStepping && now.run.interval == 1 ? 1 : 0;
+        reached.steppedDays += form->Run().SingleStepping() ? 1 : 0;
+        reached.daysAtInterval1 += !form->Run().SingleStepping() && now.run.interval == 1 ? 1 : 0;
         reached.daysBehindAbout += now.run.aboutMemo ? 1 : 0;
         lastPlant = s;
     }
@@ -240,7 +240,7 @@ class WindowMonkey : public QObject {
             Fail("the game window is no longer active");
         ++reached.states[static_cast<int>(Classify(after.run))];
         reached.bothNotices += after.run.aboutMemo && after.run.noticeMemo ? 1 : 0;
-        lastPlant = form->Plant().state;
+        lastPlant = form->Run().State();
     }
 
     std::string Report() const

@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 
 #include "command_model.h"
+#include "support/run_control_peer.h"
 #include "window_driver/bar_parts.h"
 #include "window_driver/game_driver.h"
 
@@ -230,7 +231,7 @@ std::pair<ScrollBar, int> WindowPlayer::Target(TKRN05f1& form)
     const ScrollBar bar = Bars[Uniform(0, 2)];
     if (!Chance(0.75))
         return {bar, -1};
-    const plant::PlantState& s = form.Plant().state;
+    const plant::PlantState& s = form.Run().State();
     if (intent_ == Intent::Overheat)
         // The rods at 100 and both pumps off: the reactor runs away.
         return {bar, bar == ScrollBar::Rods ? 0 : 100};
@@ -387,7 +388,7 @@ Move WindowPlayer::PassDays(TKRN05f1& form)
     // forward, each one only while the timer is on, as the timer would fire.
     // A message box takes the keyboard for a moment: the player stops to
     // read it and goes on once the window has it back.
-    for (int day = 0; day < days && form.Timer1->Enabled() && QApplication::activeWindow() == &form; ++day)
+    for (int day = 0; day < days && form.Run().Timer().Enabled() && QApplication::activeWindow() == &form; ++day)
         emit form.DayClock().Fired();
     return move;
 }
@@ -407,7 +408,7 @@ Move WindowPlayer::Wait()
 
 Move WindowPlayer::JumpToNearMilestone(TKRN05f1& form, const Observed& before)
 {
-    plant::PlantState& s = form.Plant().state;
+    plant::PlantState& s = RunControlPeer(form.Run()).State();
     std::int32_t target = (s.DayNo / 150 + Uniform(1, 4)) * 150 - Uniform(1, 3);
     if (target <= s.DayNo)
         target += 150;

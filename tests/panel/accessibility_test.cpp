@@ -7,6 +7,7 @@
 
 #include "bar_moves.h"
 #include "game_test.h"
+#include "support/run_control_peer.h"
 #include "window_driver/game_driver.h"
 #include "window_driver/message_catcher.h"
 #include "window_driver/test_main.h"
@@ -157,7 +158,7 @@ private slots:
         driver::FocusOn(scrollBar);
         for (const int key : keys)
             Press(Qt::Key(key));
-        QCOMPARE(100 - form->Position(bar_moves::Named(bar)), setting);
+        QCOMPARE(100 - form->Run().Position(bar_moves::Named(bar)), setting);
         QAccessibleInterface* accessible = Accessible(scrollBar);
         QCOMPARE(accessible->role(), QAccessible::ScrollBar);
         QAccessibleValueInterface* value = accessible->valueInterface();
@@ -256,7 +257,7 @@ private slots:
         QCOMPARE(text->cursorPosition(), 0);
         // Only a screen reader sees the caret: the game stands as it was.
         QVERIFY(form->memAbout->isVisible());
-        QVERIFY(!form->Timer1->Enabled());
+        QVERIFY(!form->Run().Timer().Enabled());
         QCOMPARE(QApplication::focusWidget(), form->memAbout);
     }
 
@@ -273,7 +274,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form->Pump1);
         Press(Qt::Key_Return);
         QVERIFY(about->state().invisible);
-        QVERIFY(form->Timer1->Enabled());
+        QVERIFY(form->Run().Timer().Enabled());
     }
 
     void warningsAreNoticesThatShowWhileOverTheLimit_data()
@@ -312,7 +313,9 @@ private slots:
         QCOMPARE(accessible->text(QAccessible::Description), description);
         QCOMPARE(TextOf(label), text);
         QVERIFY(accessible->state().invisible);
-        form->SetWarningVisible(plant::Warning(which), true);
+        plant::DayWarnings warnings{};
+        warnings[which] = true;
+        form->SetWarnings(warnings);
         QVERIFY(!accessible->state().invisible);
     }
 
@@ -322,7 +325,7 @@ private slots:
         RunHot();
         PlayUntil([this] { return form->TxtWrnA->isVisible(); });
         QVERIFY(!Accessible(form->TxtWrnA)->state().invisible);
-        QVERIFY(form->Plant().state.TempA > 800);
+        QVERIFY(form->Run().State().TempA > 800);
     }
 
     void theWreckNoticeSaysOkOrEnterStartsANewGame()
@@ -342,17 +345,17 @@ private slots:
         // Enter, as the notice says, starts the new game.
         Press(Qt::Key_Return);
         QVERIFY(notice->state().invisible);
-        QCOMPARE(form->Plant().state.Reserve1, 200);
+        QCOMPARE(form->Run().State().Reserve1, 200);
     }
 
     void eachMessageBoxIsAnAlertWithItsText()
     {
         DismissAbout();
-        form->Plant().state.DayNo = 149;
+        RunControlPeer(form->Run()).State().DayNo = 149;
         Choose(Qt::Key_S);
         QTRY_COMPARE(catcher->messages.size(), 1);
         // The average power divides by the day number, here 0: an error box.
-        form->Plant().state.DayNo = -1;
+        RunControlPeer(form->Run()).State().DayNo = -1;
         Choose(Qt::Key_S);
         QTRY_COMPARE(catcher->messages.size(), 2);
         for (const MessageCatcher::Shown& shown : catcher->messages) {

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QTest>
 
-#include "plant/display_outputs.h"
+#include "plant/controls.h"
 
 // Keys a player presses on each scroll bar, and the setting they leave it at
 // from rest: the rows of every test of what the bars answer.

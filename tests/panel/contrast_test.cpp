@@ -88,12 +88,10 @@ private slots:
             form->Pump2->setValue(60);
             form->Run().Timer1Timer();
             // A warning up at every station, and pump 1 at 100.
-            for (const plant::Warning warning :
-                 {plant::Warning::TxtWrnA, plant::Warning::TxtWrnB, plant::Warning::TxtWrnC, plant::Warning::TxtWrnD})
-                form->SetWarningVisible(warning, true);
+            form->SetWarnings({true, true, true, true});
         }
         if (name == QLatin1String("memDied") || name == QLatin1String("BitBtnDied"))
-            form->ShowWreckNotice(plant::WreckNoticePlace);
+            form->ShowWreckNotice(run::layout::Named("memDied").place);
 
         QRect box;
         if (QAction* item = form->MainMenu1->findChild<QAction*>(name)) {

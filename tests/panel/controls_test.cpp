@@ -5,6 +5,7 @@
 
 #include "bar_moves.h"
 #include "game_test.h"
+#include "support/run_control_peer.h"
 #include "window_driver/game_driver.h"
 #include "window_driver/message_catcher.h"
 #include "window_driver/test_main.h"
@@ -85,7 +86,7 @@ private slots:
             Press(Qt::Key_Tab);
         for (const int key : keys)
             Press(Qt::Key(key));
-        QCOMPARE(100 - form->Position(bar_moves::Named(bar)), setting);
+        QCOMPARE(100 - form->Run().Position(bar_moves::Named(bar)), setting);
     }
 
     void theDaysReadTheBarsAsThePlayerLeftThem()
@@ -137,7 +138,7 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(QString, clicked);
         if (wrecked) {
-            form->Plant().state.Reserve1 = 0;
+            RunControlPeer(form->Run()).State().Reserve1 = 0;
             form->Run().Timer1Timer();
         }
         if (!aboutShown)
@@ -169,7 +170,7 @@ private slots:
         QFETCH(QString, focus);
         QFETCH(bool, back);
         form->Run().BitBtn1Click();
-        form->Plant().state.Reserve1 = 0;
+        RunControlPeer(form->Run()).State().Reserve1 = 0;
         form->Run().Timer1Timer();
         QVERIFY(form->BitBtnDied->isVisible());
         driver::FocusOn(form->Board->findChild<QWidget*>(focus));

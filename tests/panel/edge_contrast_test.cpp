@@ -234,7 +234,7 @@ private slots:
         QTest::keyClick(menu, Qt::Key_Escape);
 
         // The wreck notice's button on its memo.
-        form->ShowWreckNotice(plant::WreckNoticePlace);
+        form->ShowWreckNotice(run::layout::Named("memDied").place);
         shot = Shot();
         OkButtonSides(QStringLiteral("BitBtnDied"), shot, form->BitBtnDied, true);
 

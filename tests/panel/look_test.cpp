@@ -125,7 +125,7 @@ private slots:
             form->Run().Pause1Click();
         }
         if (notice == QLatin1String("wreck"))
-            form->ShowWreckNotice(plant::WreckNoticePlace);
+            form->ShowWreckNotice(run::layout::Named("memDied").place);
         QList<QImage> shots;
         for (const QString& name : controls) {
             driver::FocusOn(form->Board->findChild<QWidget*>(name));

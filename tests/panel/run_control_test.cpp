@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "game_test.h"
+#include "support/run_control_peer.h"
 #include "window_driver/game_driver.h"
 #include "window_driver/message_catcher.h"
 #include "window_driver/test_main.h"
@@ -16,8 +17,8 @@ class RunControl : public GameTest {
     Q_OBJECT
 
     QString Day() const { return form->Day->text(); }
-    run::DayTimer& Timer() const { return *form->Timer1; }
-    plant::PlantState& State() const { return form->Plant().state; }
+    const run::DayTimer& Timer() const { return form->Run().Timer(); }
+    plant::PlantState& State() const { return RunControlPeer(form->Run()).State(); }
 
     // Single Step, then wait until the tick itself has stopped the timer.
     void StepOneDay()
@@ -71,7 +72,7 @@ private slots:
         Choose(Qt::Key_R);
         QVERIFY(Timer().Enabled());
         QCOMPARE(Timer().Interval(), 800);
-        QVERIFY(!State().SingleStepping);
+        QVERIFY(!form->Run().SingleStepping());
     }
 
     void singleStepAdvancesExactlyOneDayPerCommand()
@@ -81,7 +82,7 @@ private slots:
         for (const char* day : {"2", "3", "4"}) {
             StepOneDay();
             QCOMPARE(Day(), QString::fromLatin1(day));
-            QVERIFY(State().SingleStepping);
+            QVERIFY(form->Run().SingleStepping());
             QCOMPARE(Timer().Interval(), 1);
         }
         // The timer is off: no further day comes by itself.
@@ -96,7 +97,7 @@ private slots:
         Choose(Qt::Key_R);
         QVERIFY(Timer().Enabled());
         QCOMPARE(Timer().Interval(), 800);
-        QVERIFY(!State().SingleStepping);
+        QVERIFY(!form->Run().SingleStepping());
     }
 
     void aboutOkKeepsThePlantStoppedWhileStepping()
@@ -167,7 +168,7 @@ private slots:
         Choose(Qt::Key_N);
         QCOMPARE(Day(), QStringLiteral("1"));
         QVERIFY(!Timer().Enabled());
-        QVERIFY(!State().SingleStepping);
+        QVERIFY(!form->Run().SingleStepping());
     }
 
     void aWreckShowsTheNoticeAndItsOkStartsANewGame()

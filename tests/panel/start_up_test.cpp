@@ -53,16 +53,16 @@ private slots:
         QVERIFY(form->memAbout->isVisible());
         QVERIFY(form->BitBtn1->isVisible());
         QCOMPARE(form->memAbout->geometry(), QRect(16, 36, 490, 365));
-        QVERIFY(!form->Timer1->Enabled());
-        QCOMPARE(form->Timer1->Interval(), 800);
+        QVERIFY(!form->Run().Timer().Enabled());
+        QCOMPARE(form->Run().Timer().Interval(), 800);
         QVERIFY(!form->memDied->isVisible());
         QVERIFY(!form->BitBtnDied->isVisible());
-        const plant::PlantState& s = form->Plant().state;
+        const plant::PlantState& s = form->Run().State();
         QCOMPARE(s.DayNo, 1);
         QCOMPARE(s.Reserve1, 200);
         QCOMPARE(s.Reserve2, 200);
-        QCOMPARE(s.RunInterval, 800);
-        QVERIFY(!s.SingleStepping);
+        QCOMPARE(run::RunInterval, 800);
+        QVERIFY(!form->Run().SingleStepping());
         for (const QScrollBar* bar : {form->Pump1, form->Rods, form->Pump2})
             QCOMPARE(bar->value(), 100);
     }
@@ -214,7 +214,7 @@ private slots:
 
     void theWreckNoticeButtonLiesAboveTheWreckNotice()
     {
-        form->ShowWreckNotice(plant::WreckNoticePlace);
+        form->ShowWreckNotice(run::layout::Named("memDied").place);
         QCOMPARE(form->Board->childAt(form->BitBtnDied->geometry().center()), form->BitBtnDied);
         // The notice covers the reserve readouts.
         QCOMPARE(form->Board->childAt(form->ResL1->geometry().center()), form->memDied);
@@ -242,7 +242,7 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), next);
         }
         // With the wreck notice up, its memo and button follow BitBtn1.
-        form->ShowWreckNotice(plant::WreckNoticePlace);
+        form->ShowWreckNotice(run::layout::Named("memDied").place);
         driver::FocusOn(form->BitBtn1);
         Press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form->memDied);

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: MIT
-// Tests of the daily tick.
+// Tests of the day, the plant alone.
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "game.h"
 
 namespace {
 
-const std::string ShutDownText = "Well done... shut down.";
+const std::string ShutDown = "shut down";
 
 TEST(DailyTick, FollowsTheWorkedExampleWithRods10AndBothPumps50)
 {
@@ -26,7 +27,7 @@ TEST(DailyTick, FollowsTheWorkedExampleWithRods10AndBothPumps50)
         EXPECT_EQ(game.Readouts(), expected);
         EXPECT_EQ(game.Warnings(), "0000");
     }
-    EXPECT_TRUE(game.display.messages.empty());
+    EXPECT_TRUE(game.events.empty());
 }
 
 TEST(DailyTick, WithEverythingOffOnlyTheDayMovesAndOnlyTheMilestoneComes)
@@ -37,14 +38,12 @@ TEST(DailyTick, WithEverythingOffOnlyTheDayMovesAndOnlyTheMilestoneComes)
         ASSERT_EQ(game.Readouts(), std::to_string(day) + " 15 15 15 15 15 0 0 20 20");
         ASSERT_EQ(game.Warnings(), "0000");
         if (day < 150) {
-            ASSERT_TRUE(game.display.messages.empty()) << "day " << day;
+            ASSERT_TRUE(game.events.empty()) << "day " << day;
         }
     }
     EXPECT_FALSE(game.plant.state.WasRunning);
-    ASSERT_EQ(game.display.messages.size(), 1u);
-    EXPECT_EQ(game.display.messages[0].text,
-              "Well done... still running after 150 days. You may want to try to shut down.");
-    EXPECT_FALSE(game.display.WreckNoticeShown());
+    EXPECT_EQ(game.events, std::vector<std::string>{"milestone 150"});
+    EXPECT_FALSE(game.wrecked);
 }
 
 TEST(DailyTick, WithPumpsOffTheReactorKeepsAllTheRodsHeatAndTheExchangerStandsStill)
@@ -57,9 +56,9 @@ TEST(DailyTick, WithPumpsOffTheReactorKeepsAllTheRodsHeatAndTheExchangerStandsSt
     } days[] = {{"140", "0000"}, {"390", "0000"}, {"765", "0000"}, {"1265", "1000"}};
     for (const auto& day : days) {
         game.Run();
-        EXPECT_EQ(game.display.Caption(plant::Readout::TtureA), day.tempA);
-        EXPECT_EQ(game.display.Caption(plant::Readout::TtureB1), "15");
-        EXPECT_EQ(game.display.Caption(plant::Readout::TTureB2), "15");
+        EXPECT_EQ(game.Caption(plant::Readout::TtureA), day.tempA);
+        EXPECT_EQ(game.Caption(plant::Readout::TtureB1), "15");
+        EXPECT_EQ(game.Caption(plant::Readout::TTureB2), "15");
         EXPECT_EQ(game.Warnings(), day.warnings);
     }
 }
@@ -99,9 +98,9 @@ TEST_P(ExchangerCutTest, CutsTheEfficiencyOnceBelowEachOf50And30And15)
     s.TempD = 100;
     game.Set(0, 10, 11);
     game.Run();
-    EXPECT_EQ(game.display.Caption(plant::Readout::TtureA), std::to_string(100 + c.diff));
-    EXPECT_EQ(game.display.Caption(plant::Readout::TtureB1), c.tempB1);
-    EXPECT_EQ(game.display.Caption(plant::Readout::TTureB2), c.tempB2);
+    EXPECT_EQ(game.Caption(plant::Readout::TtureA), std::to_string(100 + c.diff));
+    EXPECT_EQ(game.Caption(plant::Readout::TtureB1), c.tempB1);
+    EXPECT_EQ(game.Caption(plant::Readout::TTureB2), c.tempB2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Differences, ExchangerCutTest,
@@ -155,17 +154,15 @@ TEST(ShutDown, ComesOnceWhenBothPumpsStopOnACooledPlant)
     RunAndCool(game);
     EXPECT_EQ(game.Readouts(), "101 20 20 16 16 16 0 686 20 20");
     EXPECT_EQ(game.Warnings(), "0000");
-    EXPECT_TRUE(game.display.messages.empty());
+    EXPECT_TRUE(game.events.empty());
 
     game.Set(0, 0, 0);
     game.Run();
-    EXPECT_EQ(game.display.Caption(plant::Readout::Day), "102");
-    ASSERT_EQ(game.display.messages.size(), 1u);
-    EXPECT_EQ(game.display.messages[0].text, ShutDownText);
-    EXPECT_EQ(game.plant.state.MsgText, ShutDownText);
+    EXPECT_EQ(game.Caption(plant::Readout::Day), "102");
+    EXPECT_EQ(game.events, std::vector<std::string>{ShutDown});
 
     game.Run(10);
-    EXPECT_EQ(game.display.messages.size(), 1u);
+    EXPECT_EQ(game.events.size(), 1u);
 }
 
 TEST(ShutDown, ComesAgainOnlyAfterPump1HasRunAgain)
@@ -174,20 +171,19 @@ TEST(ShutDown, ComesAgainOnlyAfterPump1HasRunAgain)
     RunAndCool(game);
     game.Set(0, 0, 0);
     game.Run(3);
-    game.display.messages.clear();
+    game.events.clear();
 
     game.Set(0, 0, 10);  // pump 2 alone does not restart the plant
     game.Run();
     game.Set(0, 0, 0);
     game.Run();
-    EXPECT_TRUE(game.display.messages.empty());
+    EXPECT_TRUE(game.events.empty());
 
     game.Set(0, 10, 0);
     game.Run();
     game.Set(0, 0, 0);
     game.Run();
-    ASSERT_EQ(game.display.messages.size(), 1u);
-    EXPECT_EQ(game.display.messages[0].text, ShutDownText);
+    EXPECT_EQ(game.events, std::vector<std::string>{ShutDown});
 }
 
 TEST(ShutDown, IsNotDueRightAfterNewGameEvenWhenTheLastGameRan)
@@ -197,7 +193,7 @@ TEST(ShutDown, IsNotDueRightAfterNewGameEvenWhenTheLastGameRan)
     game.plant.NewGame();
     game.Set(0, 0, 0);
     game.Run(5);
-    EXPECT_TRUE(game.display.messages.empty());
+    EXPECT_TRUE(game.events.empty());
 }
 
 struct RestCase {
@@ -223,7 +219,7 @@ TEST_P(ShutDownRestTest, NeedsEveryTemperatureBelow100AfterTheDay)
     s.TempB2 = c.tempB2;
     s.TempC = c.tempC;
     game.Run();
-    EXPECT_EQ(game.display.messages.size(), c.shutDown ? 1u : 0u);
+    EXPECT_EQ(game.events.size(), c.shutDown ? 1u : 0u);
     EXPECT_EQ(s.WasRunning, !c.shutDown);
 }
 
@@ -238,36 +234,32 @@ INSTANTIATE_TEST_SUITE_P(Temperatures, ShutDownRestTest,
 
 struct MilestoneCase {
     int dayBefore;
-    const char* message;  // nullptr for none
+    const char* event;  // nullptr for none
 };
 
 void PrintTo(const MilestoneCase& c, std::ostream* out) { *out << "day " << c.dayBefore + 1; }
 
 class MilestoneTest : public ::testing::TestWithParam<MilestoneCase> {};
 
-TEST_P(MilestoneTest, ComesOnEvery150thDayWithTheDayInItsText)
+TEST_P(MilestoneTest, ComesOnEvery150thDayWithTheDaysNumber)
 {
     const MilestoneCase& c = GetParam();
     Game game;
     game.plant.state.DayNo = c.dayBefore;
     game.Run();
-    if (c.message == nullptr) {
-        EXPECT_TRUE(game.display.messages.empty());
+    if (c.event == nullptr) {
+        EXPECT_TRUE(game.events.empty());
         return;
     }
-    ASSERT_EQ(game.display.messages.size(), 1u);
-    EXPECT_EQ(game.display.messages[0].text, c.message);
-    EXPECT_EQ(game.plant.state.MsgText, c.message);
+    EXPECT_EQ(game.events, std::vector<std::string>{c.event});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Days, MilestoneTest,
     ::testing::Values(
         MilestoneCase{148, nullptr},
-        MilestoneCase{149, "Well done... still running after 150 days. You may want to try to shut down."},
-        MilestoneCase{150, nullptr},
-        MilestoneCase{299, "Well done... still running after 300 days. You may want to try to shut down."},
-        MilestoneCase{1499, "Well done... still running after 1500 days. You may want to try to shut down."}),
+        MilestoneCase{149, "milestone 150"}, MilestoneCase{150, nullptr}, MilestoneCase{299, "milestone 300"},
+        MilestoneCase{1499, "milestone 1500"}),
     [](const auto& info) { return "Day" + std::to_string(info.param.dayBefore + 1); });
 
 }  // namespace

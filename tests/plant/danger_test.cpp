@@ -31,8 +31,7 @@ TEST_P(DangerLimitTest, WarnsAndDrainsOnlyStrictlyOverTheLimitOfEachKind)
 {
     const LimitCase& c = GetParam();
     Game game;
-    for (const Warning w : {Warning::TxtWrnA, Warning::TxtWrnB, Warning::TxtWrnC, Warning::TxtWrnD})
-        game.display.SetWarningVisible(w, true);  // each day rewrites all four
+    game.warnings.fill(true);  // each day rewrites all four
     plant::PlantState& s = game.plant.state;
     s.TempA = c.tempA;
     s.TempB1 = c.tempB1;
@@ -65,8 +64,8 @@ TEST(DangerLimit, TowerAt250WarnsAndDrainsLoop2ThoughItsLabelReads300)
     Game game;
     game.plant.state.TempC = 797;
     game.Run();
-    EXPECT_EQ(game.display.Caption(Readout::TtureD), "250");
-    EXPECT_EQ(game.display.Caption(Readout::PwrNow), "4690");
+    EXPECT_EQ(game.Caption(Readout::TtureD), "250");
+    EXPECT_EQ(game.Caption(Readout::PwrNow), "4690");
     EXPECT_EQ(game.Warnings(), "0011");
     EXPECT_EQ(game.plant.state.Reserve2, 180);  // 10 for the power, 10 for the tower
 }
@@ -95,8 +94,8 @@ TEST_P(ReserveFloorTest, NeverDropsBelowZero)
     game.Run();
     EXPECT_EQ(s.Reserve1, c.afterReserve1);
     EXPECT_EQ(s.Reserve2, c.afterReserve2);
-    EXPECT_EQ(game.display.Caption(Readout::ResL1), std::to_string(c.afterReserve1 / 10));
-    EXPECT_EQ(game.display.Caption(Readout::ResL2), std::to_string(c.afterReserve2 / 10));
+    EXPECT_EQ(game.Caption(Readout::ResL1), std::to_string(c.afterReserve1 / 10));
+    EXPECT_EQ(game.Caption(Readout::ResL2), std::to_string(c.afterReserve2 / 10));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,24 +127,17 @@ TEST(Wreck, ComesOnDay24WithRodsFullAndPumpsOff)
         game.Run();
         // The reactor passes 800 on day 5 and drains loop 1 every day after.
         const int reserve1 = day < 5 ? 200 : 200 - 10 * (day - 4);
-        ASSERT_EQ(game.display.Caption(Readout::ResL1), std::to_string(reserve1 / 10)) << "day " << day;
+        ASSERT_EQ(game.Caption(Readout::ResL1), std::to_string(reserve1 / 10)) << "day " << day;
         ASSERT_EQ(game.Warnings(), day < 5 ? "0000" : "1000") << "day " << day;
-        ASSERT_FALSE(game.display.WreckNoticeShown()) << "day " << day;
-        ASSERT_TRUE(game.display.Timer1Enabled()) << "day " << day;
+        ASSERT_FALSE(game.wrecked) << "day " << day;
     }
 
     game.Run();
-    EXPECT_EQ(game.display.Caption(Readout::Day), "24");
-    EXPECT_EQ(game.display.Caption(Readout::ResL1), "0");
-    EXPECT_EQ(game.display.Caption(Readout::ResL2), "20");
-    EXPECT_TRUE(game.display.WreckNoticeShown());
-    const plant::Place& place = game.display.MemDiedPlace();
-    EXPECT_EQ(place.left, 24);
-    EXPECT_EQ(place.top, 272);
-    EXPECT_EQ(place.width, 473);
-    EXPECT_EQ(place.height, 129);
-    EXPECT_FALSE(game.display.Timer1Enabled());
-    EXPECT_TRUE(game.display.messages.empty());
+    EXPECT_EQ(game.Caption(Readout::Day), "24");
+    EXPECT_EQ(game.Caption(Readout::ResL1), "0");
+    EXPECT_EQ(game.Caption(Readout::ResL2), "20");
+    EXPECT_TRUE(game.wrecked);
+    EXPECT_TRUE(game.events.empty());
 }
 
 struct WreckCase {
@@ -161,10 +153,9 @@ TEST(Wreck, IsAnEmptyReserveInEitherLoopAndIsFoundAgainEveryDay)
         game.plant.state.Reserve1 = static_cast<std::uint8_t>(c.reserve1);
         game.plant.state.Reserve2 = static_cast<std::uint8_t>(c.reserve2);
         for (int day = 0; day < 2; ++day) {
-            game.display.SetTimer1Enabled(true);  // as Resume would
+            game.wrecked = !c.wrecked;
             game.Run();
-            EXPECT_EQ(game.display.WreckNoticeShown(), c.wrecked) << c.reserve1 << "/" << c.reserve2;
-            EXPECT_EQ(game.display.Timer1Enabled(), !c.wrecked) << c.reserve1 << "/" << c.reserve2;
+            EXPECT_EQ(game.wrecked, c.wrecked) << c.reserve1 << "/" << c.reserve2 << " day " << day;
         }
     }
 }

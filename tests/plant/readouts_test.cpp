@@ -32,8 +32,8 @@ TEST_P(AveragePowerTest, DividesThePowerSumByTheDayTruncatingTowardZero)
     s.DayNo = c.dayNo;
     s.TempC = c.tempC;
     game.Run();
-    EXPECT_EQ(game.display.Caption(Readout::PwrNow), c.power);
-    EXPECT_EQ(game.display.Caption(Readout::AvgPwr), c.average);
+    EXPECT_EQ(game.Caption(Readout::PwrNow), c.power);
+    EXPECT_EQ(game.Caption(Readout::AvgPwr), c.average);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -58,8 +58,8 @@ TEST(Readouts, ShowEachReserveInTensRoundedDown)
         game.plant.state.Reserve1 = static_cast<std::uint8_t>(c.reserve1);
         game.plant.state.Reserve2 = static_cast<std::uint8_t>(c.reserve2);
         game.Run();
-        EXPECT_EQ(game.display.Caption(Readout::ResL1), c.resL1) << c.reserve1;
-        EXPECT_EQ(game.display.Caption(Readout::ResL2), c.resL2) << c.reserve2;
+        EXPECT_EQ(game.Caption(Readout::ResL1), c.resL1) << c.reserve1;
+        EXPECT_EQ(game.Caption(Readout::ResL2), c.resL2) << c.reserve2;
     }
 }
 

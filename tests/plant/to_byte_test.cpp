@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <exception>
 #include <limits>
 
 #include "game.h"
@@ -36,10 +37,14 @@ TEST(ToByte, GuardsTheRodsMeanSoABrokenFilterLeavesTheDayUndone)
     // A filter sum no four settings can make: its mean is 500.
     game.plant.state.RodSum = 2000;
 
-    EXPECT_THROW(game.plant.Timer1Timer(), plant::RangeError);
+    const plant::DayResult day = game.plant.Day(game.settings);
 
+    ASSERT_TRUE(day.error);
+    EXPECT_THROW(std::rethrow_exception(day.error), plant::RangeError);
+    EXPECT_FALSE(day.warnings);
+    EXPECT_FALSE(day.readouts);
+    EXPECT_EQ(game.plant.state.DayNo, 3);
     EXPECT_EQ(game.plant.state.TempA, 15);
-    EXPECT_EQ(game.display.Caption(plant::Readout::Day), "2");
 }
 
 }  // namespace

@@ -107,9 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct DayZeroCase {
     const char* name;
-    bool singleStepping;
     std::uint8_t reserve1;
-    bool timerAfter;
 };
 
 void PrintTo(const DayZeroCase& c, std::ostream* out) { *out << c.name; }
@@ -117,7 +115,7 @@ void PrintTo(const DayZeroCase& c, std::ostream* out) { *out << c.name; }
 class DayZeroTest : public ::testing::TestWithParam<DayZeroCase> {};
 
 // The average power divides by the day number: one that wraps round to 0
-// throws there, after the single-step stop and the wreck check have been made.
+// throws there, after the warnings and the wreck check have been made.
 TEST_P(DayZeroTest, StopsTheReadoutsAtTheAverage)
 {
     const DayZeroCase& c = GetParam();
@@ -128,22 +126,19 @@ TEST_P(DayZeroTest, StopsTheReadoutsAtTheAverage)
     game.plant.state.DayNo = -1;
     game.plant.state.TempA = 40;
     game.plant.state.Reserve1 = c.reserve1;
-    game.plant.state.SingleStepping = c.singleStepping;
 
-    EXPECT_THROW(game.plant.Timer1Timer(), int32::DivisionByZero);
+    EXPECT_THROW(game.Run(), int32::DivisionByZero);
 
     // Written up to the power; the average, the reserves and the messages
     // after them never come, though day 0 would be a milestone.
     EXPECT_EQ(game.Readouts(), "0 40 15 15 29 26 200 255 20 20");
-    EXPECT_TRUE(game.display.messages.empty());
-    EXPECT_EQ(game.display.Timer1Enabled(), c.timerAfter);
-    EXPECT_EQ(game.display.WreckNoticeShown(), c.reserve1 == 0);
+    EXPECT_TRUE(game.events.empty());
+    EXPECT_EQ(game.Warnings(), "0000");
+    EXPECT_EQ(game.wrecked, c.reserve1 == 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, DayZeroTest,
-                         ::testing::Values(DayZeroCase{"Running", false, 150, true},
-                                           DayZeroCase{"SingleStep", true, 150, false},
-                                           DayZeroCase{"Wrecked", false, 0, false}),
+                         ::testing::Values(DayZeroCase{"Running", 150}, DayZeroCase{"Wrecked", 0}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "support/headless_game.h"
+#include "support/run_control_peer.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ struct Player {
     {
         g.panel.modalBoxes = modal;
         g.panel.whileUp = [this](const HeadlessPanel::Message& m) {
-            seen.push_back({m.text, m.kind, g.clock.Running(), g.run.Plant().state.DayNo});
+            seen.push_back({m.text, m.kind, g.clock.Running(), RunControlPeer(g.run).State().DayNo});
             // The player reads the box for a while; no day may pass meanwhile.
             g.Advance(5000);
             if (duringBox)
@@ -69,7 +70,7 @@ protected:
 TEST_P(MessageBoxes, ShutDownAndMilestoneOnOneDayComeInThatOrderWithNoDayBehindThem)
 {
     p.g.run.BitBtn1Click();
-    ReadyToShutDown(p.g.run.Plant().state, 149);
+    ReadyToShutDown(RunControlPeer(p.g.run).State(), 149);
     p.g.Advance(800);
     p.CloseBoxes();
     ASSERT_EQ(p.seen.size(), 2u);
@@ -81,10 +82,10 @@ TEST_P(MessageBoxes, ShutDownAndMilestoneOnOneDayComeInThatOrderWithNoDayBehindT
         EXPECT_EQ(box.kind, run::MessageKind::Message);
     }
     // When the last box closes the timer runs on with a fresh wait.
-    EXPECT_TRUE(p.g.run.Timer1.Enabled());
+    EXPECT_TRUE(p.g.run.Timer().Enabled());
     EXPECT_TRUE(p.g.clock.Running());
     EXPECT_EQ(p.g.clock.NextFiring(), p.g.clock.Now() + 800);
-    EXPECT_EQ(p.g.run.Plant().state.DayNo, 150);
+    EXPECT_EQ(RunControlPeer(p.g.run).State().DayNo, 150);
 }
 
 // The box turns the timer back on, so one more day runs before single-step
@@ -93,24 +94,24 @@ TEST_P(MessageBoxes, AMilestoneInASingleStepIsFollowedByOneMoreDay)
 {
     p.g.run.BitBtn1Click();
     p.g.run.Pause1Click();
-    p.g.run.Plant().state.DayNo = 149;
+    RunControlPeer(p.g.run).State().DayNo = 149;
     p.g.run.SingleStep1Click();
     p.Advance(1);
     ASSERT_EQ(p.seen.size(), 1u);
     EXPECT_EQ(p.seen[0].text, Milestone150);
-    EXPECT_TRUE(p.g.run.Timer1.Enabled());
+    EXPECT_TRUE(p.g.run.Timer().Enabled());
     p.Advance(1000);
-    EXPECT_EQ(p.g.run.Plant().state.DayNo, 151);
-    EXPECT_FALSE(p.g.run.Timer1.Enabled());
+    EXPECT_EQ(RunControlPeer(p.g.run).State().DayNo, 151);
+    EXPECT_FALSE(p.g.run.Timer().Enabled());
     p.g.run.SingleStep1Click();
     p.Advance(1000);
-    EXPECT_EQ(p.g.run.Plant().state.DayNo, 152);
+    EXPECT_EQ(RunControlPeer(p.g.run).State().DayNo, 152);
 }
 
 TEST_P(MessageBoxes, NoCommandActsAndNoDayRunsWhileABoxIsUp)
 {
     p.g.run.BitBtn1Click();
-    p.g.run.Plant().state.DayNo = 149;
+    RunControlPeer(p.g.run).State().DayNo = 149;
     p.duringBox = [this] {
         run::RunControl& run = p.g.run;
         EXPECT_FALSE(run.Enter());
@@ -122,16 +123,16 @@ TEST_P(MessageBoxes, NoCommandActsAndNoDayRunsWhileABoxIsUp)
         run.Quit1Click();
         // A firing already on its way is dropped too.
         run.Timer1Timer();
-        EXPECT_EQ(run.Plant().state.DayNo, 150);
+        EXPECT_EQ(RunControlPeer(run).State().DayNo, 150);
     };
     p.Advance(800);
     ASSERT_EQ(p.seen.size(), 1u);
     EXPECT_FALSE(p.g.run.AboutShown());
     EXPECT_FALSE(p.g.panel.closed);
-    EXPECT_FALSE(p.g.run.Plant().state.SingleStepping);
+    EXPECT_FALSE(p.g.run.SingleStepping());
     EXPECT_EQ(p.g.panel.Caption(plant::Readout::Day), "150");
-    EXPECT_TRUE(p.g.run.Timer1.Enabled());
-    EXPECT_EQ(p.g.run.Timer1.Interval(), 800);
+    EXPECT_TRUE(p.g.run.Timer().Enabled());
+    EXPECT_EQ(p.g.run.Timer().Interval(), 800);
 }
 
 // A page reports every dialog's close, the player's own and any stray one:
@@ -141,16 +142,16 @@ TEST_P(MessageBoxes, AStrayCloseWithNoBoxUpChangesNothing)
     p.g.run.BitBtn1Click();
     p.g.run.MessageClosed();
     EXPECT_TRUE(p.g.clock.Running());
-    p.g.run.Plant().state.DayNo = 148;
+    RunControlPeer(p.g.run).State().DayNo = 148;
     p.g.run.Pause1Click();
     p.g.run.MessageClosed();
-    EXPECT_FALSE(p.g.run.Timer1.Enabled());
+    EXPECT_FALSE(p.g.run.Timer().Enabled());
     p.g.run.ResumeClick();
     p.Advance(1600);
     ASSERT_EQ(p.seen.size(), 1u);
     EXPECT_EQ(p.seen[0].text, Milestone150);
     EXPECT_FALSE(p.seen[0].clockRunning);
-    EXPECT_EQ(p.g.run.Plant().state.DayNo, 150);
+    EXPECT_EQ(RunControlPeer(p.g.run).State().DayNo, 150);
     EXPECT_TRUE(p.g.clock.Running());
 }
 
@@ -159,7 +160,7 @@ TEST_P(MessageBoxes, AStrayCloseWithNoBoxUpChangesNothing)
 TEST_P(MessageBoxes, AnErrorInTheDayIsShownAndTheDaysGoOnAfterIt)
 {
     p.g.run.BitBtn1Click();
-    p.g.run.Plant().state.DayNo = -1;
+    RunControlPeer(p.g.run).State().DayNo = -1;
     p.Advance(800);
     ASSERT_EQ(p.seen.size(), 1u);
     EXPECT_EQ(p.seen[0].text, "Division by zero");
@@ -167,7 +168,7 @@ TEST_P(MessageBoxes, AnErrorInTheDayIsShownAndTheDaysGoOnAfterIt)
     EXPECT_FALSE(p.seen[0].clockRunning);
     EXPECT_EQ(p.g.panel.Caption(plant::Readout::AvgPwr), "   -");
     p.Advance(800);
-    EXPECT_EQ(p.g.run.Plant().state.DayNo, 1);
+    EXPECT_EQ(RunControlPeer(p.g.run).State().DayNo, 1);
     EXPECT_EQ(p.g.panel.Caption(plant::Readout::AvgPwr), "0");
 }
 

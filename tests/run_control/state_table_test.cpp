@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "support/headless_game.h"
+#include "support/run_control_peer.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void Reach(HeadlessGame& g, State state)
     switch (state) {
     case State::Paused: run.Pause1Click(); break;
     case State::Wrecked:
-        run.Plant().state.Reserve1 = 0;
+        RunControlPeer(run).State().Reserve1 = 0;
         g.Advance(800);
         break;
     case State::Stepping:
@@ -95,17 +96,17 @@ TEST_P(StateTable, CommandLeadsToItsState)
     HeadlessGame g;
     Reach(g, r.state);
     Apply(g.run, r.command);
-    EXPECT_EQ(g.run.Timer1.Enabled(), r.timerOn);
-    EXPECT_EQ(g.run.Timer1.Interval(), r.interval);
-    EXPECT_EQ(g.run.Plant().state.SingleStepping, r.singleStepping);
+    EXPECT_EQ(g.run.Timer().Enabled(), r.timerOn);
+    EXPECT_EQ(g.run.Timer().Interval(), r.interval);
+    EXPECT_EQ(g.run.SingleStepping(), r.singleStepping);
     EXPECT_EQ(g.panel.aboutVisible, r.about);
     EXPECT_EQ(g.run.AboutShown(), r.about);
     EXPECT_EQ(g.panel.wreckNoticeVisible, r.wreck);
     EXPECT_EQ(g.run.WreckNoticeShown(), r.wreck);
 
-    const int before = g.run.Plant().state.DayNo;
+    const int before = RunControlPeer(g.run).State().DayNo;
     g.Advance(1600);
-    const int days = g.run.Plant().state.DayNo - before;
+    const int days = RunControlPeer(g.run).State().DayNo - before;
     if (r.days == Many) {
         EXPECT_GT(days, 1000);
     } else {
@@ -115,7 +116,7 @@ TEST_P(StateTable, CommandLeadsToItsState)
     }
     // A single step, or a day that finds an empty reserve, stops the timer again.
     if (r.days == 1) {
-        EXPECT_FALSE(g.run.Timer1.Enabled());
+        EXPECT_FALSE(g.run.Timer().Enabled());
     }
 }
 
@@ -197,7 +198,7 @@ TEST(RunControl, StartUpWaitsBehindTheAboutTextWithAFreshPlant)
     EXPECT_EQ(g.panel.Caption(plant::Readout::P1V), "0");
     EXPECT_EQ(g.panel.Caption(plant::Readout::TtureA), "TtureA");
     g.Advance(10000);
-    EXPECT_EQ(g.run.Plant().state.DayNo, 1);
+    EXPECT_EQ(RunControlPeer(g.run).State().DayNo, 1);
 }
 
 TEST(RunControl, NewWhileRunningShowsDayOneAtOnceAndDayTwoNext)
@@ -237,7 +238,7 @@ TEST(RunControl, PumpReadoutsFollowTheirBarsWithTheColourSwitchAt90)
         for (const auto& [setting, colour] :
              {std::pair{89, run::FontColour::clBlack}, std::pair{90, run::FontColour::clYellow},
               std::pair{100, run::FontColour::clYellow}, std::pair{0, run::FontColour::clBlack}}) {
-            g.panel.SetPosition(pump.bar, 100 - setting);
+            g.run.Move(pump.bar, 100 - setting);
             EXPECT_EQ(g.panel.Caption(pump.readout), std::to_string(setting));
             EXPECT_EQ(g.panel.FontColour(pump.readout), colour) << setting;
         }

@@ -94,7 +94,7 @@ Rule BrokenRule(const plant::PlantState& s, const HeadlessPanel& display, const 
     for (const DayMessage& message : seen.messages)
         if (message.clockRunning)
             return Rule::TimerIsOffWhileAMessageIsUp;
-    const bool timerOn = !seen.messages.empty() || !(s.SingleStepping || wrecked);
+    const bool timerOn = !seen.messages.empty() || !(seen.singleStepping || wrecked);
     if (seen.timerOn != timerOn)
         return Rule::TimerStopsExactlyForAStepOrAWreck;
     return Rule::None;

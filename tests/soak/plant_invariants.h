@@ -40,6 +40,7 @@ struct DayStart {
 // What the front end saw of the day: the timer afterwards and the day's boxes.
 struct DaySeen {
     bool timerOn;
+    bool singleStepping;
     std::vector<DayMessage> messages;
 };
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Long random play of the plant through the headless display, meant above
+// Long random play of the plant through the headless panel, meant above
 // all for a build with AddressSanitizer and UndefinedBehaviorSanitizer. Every
 // run draws a fresh random start value and prints it; to replay a run, or to
 // make a long one:
@@ -123,16 +123,16 @@ namespace {
 
 std::string StateText(const RandomPlayer& player)
 {
-    const plant::PlantState& s = player.plant.state;
+    const plant::PlantState& s = player.run.State();
     std::string text = "DayNo " + std::to_string(s.DayNo) + ", TempA " + std::to_string(s.TempA) + ", TempB1 " +
                        std::to_string(s.TempB1) + ", TempB2 " + std::to_string(s.TempB2) + ", TempC " +
                        std::to_string(s.TempC) + ", TempD " + std::to_string(s.TempD) + ", CurPower " +
                        std::to_string(s.CurPower) + ", PowerSum " + std::to_string(s.PowerSum) + ", Reserve1 " +
                        std::to_string(s.Reserve1) + ", Reserve2 " + std::to_string(s.Reserve2) + ", RodSum " +
                        std::to_string(s.RodSum) + ", RodIdx " + std::to_string(s.RodIdx) + ", SingleStepping " +
-                       std::to_string(s.SingleStepping) + "; positions";
+                       std::to_string(player.run.SingleStepping()) + "; positions";
     for (const ScrollBar bar : {ScrollBar::Pump1, ScrollBar::Pump2, ScrollBar::Rods})
-        text += " " + std::to_string(player.display.Position(bar));
+        text += " " + std::to_string(player.run.Position(bar));
     text += "; readouts";
     for (int r = 0; r <= static_cast<int>(Readout::ResL2); ++r)
         text += " '" + player.display.Caption(static_cast<Readout>(r)) + "'";
@@ -140,7 +140,7 @@ std::string StateText(const RandomPlayer& player)
     for (const Warning w : {Warning::TxtWrnA, Warning::TxtWrnB, Warning::TxtWrnC, Warning::TxtWrnD})
         text += player.display.WarningVisible(w) ? " shown" : " hidden";
     text += player.display.wreckNoticeVisible ? "; wreck notice shown" : "; wreck notice hidden";
-    text += player.game.run.Timer1.Enabled() ? "; Timer1 on" : "; Timer1 off";
+    text += player.game.run.Timer().Enabled() ? "; Timer1 on" : "; Timer1 off";
     return text;
 }
 
@@ -165,7 +165,7 @@ PlantResult Soak(const SoakSettings& settings, unsigned plantIndex, std::uint64_
     Progress progress{settings.rngStart, plantIndex, 0};
     currentProgress = &progress;
     RandomPlayer player(settings.rngStart + plantIndex);
-    const plant::PlantState& s = player.plant.state;
+    const plant::PlantState& s = player.run.State();
     DaySeen seen;
     for (std::uint64_t day = 1; day <= days; ++day) {
         progress.day = day;
@@ -174,7 +174,8 @@ PlantResult Soak(const SoakSettings& settings, unsigned plantIndex, std::uint64_
         player.PrepareDay();
         const DayStart before{s.Reserve1, s.Reserve2};
         player.RunDay();
-        seen.timerOn = player.game.run.Timer1.Enabled();
+        seen.timerOn = player.game.run.Timer().Enabled();
+        seen.singleStepping = player.run.SingleStepping();
         seen.messages.swap(player.messages);
         const Rule rule = BrokenRule(s, player.display, seen, before);
         if (rule != Rule::None) {
@@ -241,11 +242,11 @@ TEST(PlantSoak, RandomPlayForMillionsOfDaysKeepsEveryRule)
 
 auto Observable(const RandomPlayer& player)
 {
-    const plant::PlantState& s = player.plant.state;
+    const plant::PlantState& s = player.run.State();
     return std::tuple(s.DayNo, s.TempA, s.TempB1, s.TempB2, s.TempC, s.TempD, s.CurPower, s.PowerSum, s.Reserve1,
-                      s.Reserve2, s.RodSum, s.SingleStepping, player.display.Position(ScrollBar::Pump1),
-                      player.display.Position(ScrollBar::Pump2), player.display.Position(ScrollBar::Rods),
-                      player.game.run.Timer1.Enabled());
+                      s.Reserve2, s.RodSum, player.run.SingleStepping(), player.run.Position(ScrollBar::Pump1),
+                      player.run.Position(ScrollBar::Pump2), player.run.Position(ScrollBar::Rods),
+                      player.game.run.Timer().Enabled());
 }
 
 TEST(PlantSoak, SameRandomStartValuePlaysTheSameGameAndAnotherPlaysAnother)
@@ -276,14 +277,15 @@ protected:
     {
         game_.run.FormCreate();
         game_.run.BitBtn1Click();
-        game_.panel.SetPosition(ScrollBar::Rods, 0);
+        game_.run.Move(ScrollBar::Rods, 0);
         for (int day = 2; day <= 6; ++day)
             game_.run.Timer1Timer();
-        seen_.timerOn = game_.run.Timer1.Enabled();
+        seen_.timerOn = game_.run.Timer().Enabled();
+        seen_.singleStepping = game_.run.SingleStepping();
     }
 
     HeadlessGame game_;
-    const plant::PlantState& state_ = game_.run.Plant().state;
+    const plant::PlantState& state_ = game_.run.State();
     DaySeen seen_;
 };
 
@@ -343,7 +345,7 @@ TEST_F(BrokenRuleCheck, NamesEachWayADayCanGoWrong)
          },
          Rule::CoolingTowerWarningShowsExactlyOver200},
         {"the wreck notice over full reserves",
-         [](auto&, auto& d, auto&, auto&) { d.ShowWreckNotice(plant::WreckNoticePlace); },
+         [](auto&, auto& d, auto&, auto&) { d.ShowWreckNotice(d.wreckNoticePlace); },
          Rule::WreckNoticeShowsExactlyWhenAReserveIsEmpty},
         {"an empty reserve without the wreck notice",
          [](auto& s, auto& d, auto& seen, auto&) {
@@ -374,7 +376,7 @@ TEST_F(BrokenRuleCheck, NamesEachWayADayCanGoWrong)
          Rule::NoErrorIsShown},
         {"the timer left off on an ordinary day", [](auto&, auto&, auto& seen, auto&) { seen.timerOn = false; },
          Rule::TimerStopsExactlyForAStepOrAWreck},
-        {"a single step that leaves the timer on", [](auto& s, auto&, auto&, auto&) { s.SingleStepping = true; },
+        {"a single step that leaves the timer on", [](auto&, auto&, auto& seen, auto&) { seen.singleStepping = true; },
          Rule::TimerStopsExactlyForAStepOrAWreck},
         {"a message box that leaves the timer off",
          [](auto&, auto&, auto& seen, auto&) {

@@ -43,7 +43,7 @@ void RandomPlayer::MoveScrollBars()
             continue;
         // The ends of the bars (everything off, everything full) get a fair share.
         const int roll = std::uniform_int_distribution<int>(0, 7)(rng_);
-        display.SetPosition(bar, roll == 0 ? 0 : roll == 1 ? 100 : anyPosition(rng_));
+        game.run.Move(bar, roll == 0 ? 0 : roll == 1 ? 100 : anyPosition(rng_));
     }
     stepping_ = std::uniform_int_distribution<int>(0, 7)(rng_) == 0;
 }
@@ -55,9 +55,9 @@ void RandomPlayer::PrepareDay()
     ++day_;
     if (day_ >= stretchEnd_) {
         if (day_ >= nextStretch_) {
-            display.SetPosition(ScrollBar::Rods, 0);
-            display.SetPosition(ScrollBar::Pump1, 100);
-            display.SetPosition(ScrollBar::Pump2, 100);
+            game.run.Move(ScrollBar::Rods, 0);
+            game.run.Move(ScrollBar::Pump1, 100);
+            game.run.Move(ScrollBar::Pump2, 100);
             stretchEnd_ = day_ + std::uniform_int_distribution<std::uint64_t>(ShortestStretch, LongestStretch)(rng_);
             // Afterwards the bars move over the wrapped state for a while; a new
             // game comes before the next stretch, so that no game lasts anywhere
@@ -78,7 +78,7 @@ void RandomPlayer::PrepareDay()
     }
 
     // Resume or Single Step, whichever the player is in the mood for.
-    if (!game.run.Timer1.Enabled() || plant.state.SingleStepping != stepping_) {
+    if (!game.run.Timer().Enabled() || game.run.SingleStepping() != stepping_) {
         if (stepping_)
             game.run.SingleStep1Click();
         else

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "plant/plant.h"
+#include "run/run_control.h"
 #include "support/headless_game.h"
 
 // A box the day showed, and whether the day timer's clock ran behind it.
@@ -38,7 +38,7 @@ public:
 
     HeadlessGame game;
     HeadlessPanel& display = game.panel;
-    plant::Plant& plant = game.run.Plant();
+    const run::RunControl& run = game.run;
     // The boxes since the front end last cleared them.
     std::vector<DayMessage> messages;
 

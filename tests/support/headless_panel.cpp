@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The run control's panel over plain data.
+// The run control's front end over plain data.
 #include "support/headless_panel.h"
+
+#include "plant/readout_text.h"
 
 #include "run/board_layout.h"
 
@@ -16,27 +18,34 @@ HeadlessPanel::HeadlessPanel()
     }
 }
 
-int HeadlessPanel::Position(plant::ScrollBar bar) const { return bars_.Position(bar); }
-
-void HeadlessPanel::SetPosition(plant::ScrollBar bar, int position)
+void HeadlessPanel::SetThumb(plant::ScrollBar bar, int position)
 {
-    if (bars_.Set(bar, position) && run != nullptr)
-        run->Change(bar);
+    thumbs_[Index(bar)] = position;
+    ++thumbMoves_[Index(bar)];
 }
 
 void HeadlessPanel::SetCaption(plant::Readout label, std::string_view text) { captions_[Index(label)] = text; }
+
+void HeadlessPanel::SetReadouts(const plant::DayReadouts& readouts)
+{
+    plant::ForEachReadout(readouts, [this](plant::Readout label, std::int32_t value) {
+        captions_[Index(label)] = plant::ReadoutText(value);
+    });
+}
 
 void HeadlessPanel::SetFontColour(plant::Readout label, run::FontColour colour) { colours_[Index(label)] = colour; }
 
 void HeadlessPanel::ShowReadout(plant::Readout label) { shown_[Index(label)] = true; }
 
-void HeadlessPanel::SetWarningVisible(plant::Warning label, bool visible) { warnings_[Index(label)] = visible; }
-
-void HeadlessPanel::PlaceAbout(const plant::Place& memAbout) { aboutPlace = memAbout; }
+void HeadlessPanel::PlaceAbout(const run::Place& memAbout) { aboutPlace = memAbout; }
 
 void HeadlessPanel::SetAboutVisible(bool visible) { aboutVisible = visible; }
 
-void HeadlessPanel::ShowWreckNotice(const plant::Place&) { wreckNoticeVisible = true; }
+void HeadlessPanel::ShowWreckNotice(const run::Place& memDied)
+{
+    wreckNoticePlace = memDied;
+    wreckNoticeVisible = true;
+}
 
 void HeadlessPanel::HideWreckNotice() { wreckNoticeVisible = false; }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/headless_game.h"
+#include "support/run_control_peer.h"
 #include "trace/output.h"
 #include "trace/trace_panel.h"
 
@@ -49,14 +50,14 @@ std::string Shown(const std::vector<Step>& script)
     std::string shown;
     for (const Step& step : script) {
         if (step.setUp)
-            step.setUp(game.run.Plant().state);
+            step.setUp(RunControlPeer(game.run).State());
         if (step.command.newGame) {
             game.run.BitBtnDiedClick();
             continue;
         }
-        game.panel.SetPosition(ScrollBar::Rods, 100 - step.command.rods);
-        game.panel.SetPosition(ScrollBar::Pump1, 100 - step.command.pump1);
-        game.panel.SetPosition(ScrollBar::Pump2, 100 - step.command.pump2);
+        game.run.Move(ScrollBar::Rods, 100 - step.command.rods);
+        game.run.Move(ScrollBar::Pump1, 100 - step.command.pump1);
+        game.run.Move(ScrollBar::Pump2, 100 - step.command.pump2);
         for (long day = 0; day < step.command.days; ++day) {
             game.panel.messages.clear();
             game.run.Timer1Timer();
@@ -76,7 +77,7 @@ std::string Traced(const std::vector<Step>& script)
         trace::TracePanel panel(out);
         for (const Step& step : script) {
             if (step.setUp)
-                step.setUp(panel.Plant().state);
+                step.setUp(RunControlPeer(panel.Run()).State());
             panel.Run(step.command);
         }
         out.Flush();

@@ -325,6 +325,26 @@ playTest('the scroll bars: keys, arrow buttons, track, thumb and wheel', { timeo
   assert.equal(await focused(), 'Pump2');
 });
 
+// The page's script hands a bar's number over as it has it: one that is none
+// of the three bars is refused, and nothing on the board moves.
+playTest('a bar number the game does not have is refused and moves nothing', { timeout: 60000 }, async () => {
+  await newPausedGame(webFolder);
+  const board = () => page.evaluate(() => ['Pump1', 'Pump2', 'Rods'].map((id) => document.getElementById(id).dataset.position)
+    .concat(['P1V', 'P2V'].map((id) => window.shown(id))));
+  const before = await board();
+  for (const bar of [3, 4, -1, 2147483647, -2147483648]) {
+    assert.equal(await page.evaluate((b) => Module._Move(b, 40), bar), 0, `bar ${bar} was not refused`);
+    assert.deepEqual(await board(), before, `bar ${bar} moved something`);
+  }
+  // The three bars move, and one moved past its end stops there.
+  assert.equal(await page.evaluate(() => Module._Move(0, -50)), 1);
+  assert.equal(await text('P1V'), '100');
+  assert.equal(await page.evaluate(() => Module._Move(2, 500)), 1);
+  assert.equal(await page.$eval('#Rods', (e) => e.dataset.position), '100');
+  assert.equal(await page.evaluate(() => Module._Move(2, -7)), 1);
+  assert.equal(await page.$eval('#Rods', (e) => e.dataset.position), '0');
+});
+
 playTest('Resume runs the days again at 800 ms; New starts again from day 1', { timeout: 60000 }, async () => {
   await newPausedGame(webFolder);
   await page.click('#Resume');
@@ -499,7 +519,7 @@ boxesTest('a bar held down when a box opens stays where it is', { timeout: 60000
     assert.notEqual(held, '0', 'the arrow did not move the bar');
     await sleep(700);
     assert.equal(await text('P2V'), held, 'the bar moved behind the box');
-    await page.evaluate(() => Module._Move(1, 0));
+    assert.equal(await page.evaluate(() => Module._Move(1, 0)), 0, 'a move behind the box was not refused');
     assert.equal(await text('P2V'), held, 'a move reached the bar behind the box');
     // Closed from the keyboard with the arrow still held, and the days paused.
     await page.keyboard.press('Enter');

@@ -18,6 +18,7 @@
 #include "kit/application.h"
 #include "panel/KRN05u1.h"
 #include "run/board_layout.h"
+#include "support/run_control_peer.h"
 #include "window_driver/bar_parts.h"
 
 namespace {
@@ -98,8 +99,8 @@ class PointerPlay : public QObject {
         const QWidget* focus = QApplication::focusWidget();
         const QWidget* modal = QApplication::activeModalWidget();
         return QStringLiteral("day %1, timer %2, About %3, wreck notice %4, focus %5, active %6, box %7, tip '%8'")
-            .arg(form->Plant().state.DayNo)
-            .arg(form->Timer1->Enabled() ? "on" : "off")
+            .arg(form->Run().State().DayNo)
+            .arg(form->Run().Timer().Enabled() ? "on" : "off")
             .arg(form->memAbout->isVisible() ? "up" : "down")
             .arg(form->memDied->isVisible() ? "up" : "down")
             .arg(focus ? focus->objectName() : QStringLiteral("none"))
@@ -152,20 +153,20 @@ class PointerPlay : public QObject {
     // The game still runs after a gesture, and its days go on.
     void DaysGoOn(const char* after)
     {
-        const std::int32_t day = form->Plant().state.DayNo;
-        Expect(after, [&] { return form->isVisible() && form->Timer1->Enabled(); });
+        const std::int32_t day = form->Run().State().DayNo;
+        Expect(after, [&] { return form->isVisible() && form->Run().Timer().Enabled(); });
         Expect(
-            after, [&] { return form->Plant().state.DayNo > day; }, DaysBound);
+            after, [&] { return form->Run().State().DayNo > day; }, DaysBound);
     }
 
     // The game still runs with its days stopped: the timer is off, and a
     // spell longer than a day brings none.
     void DaysStayStopped(const char* after)
     {
-        const std::int32_t day = form->Plant().state.DayNo;
-        Expect(after, [&] { return form->isVisible() && !form->Timer1->Enabled(); });
+        const std::int32_t day = form->Run().State().DayNo;
+        Expect(after, [&] { return form->isVisible() && !form->Run().Timer().Enabled(); });
         QVERIFY2(!Await([] { return false; }, 1000) && !ended, qPrintable(Seen()));
-        QVERIFY2(form->Plant().state.DayNo == day, qPrintable(QStringLiteral("%1: %2").arg(after, Seen())));
+        QVERIFY2(form->Run().State().DayNo == day, qPrintable(QStringLiteral("%1: %2").arg(after, Seen())));
     }
 
     // Closes a message box as the player does, by a click on its OK button
@@ -239,18 +240,18 @@ class PointerPlay : public QObject {
 
     void EveryMenuItem(bool byKey)
     {
-        const std::int32_t day = form->Plant().state.DayNo;
+        const std::int32_t day = form->Run().State().DayNo;
         Choose(form->Pause1, 'p', byKey);
         DaysStayStopped("Pause");
         Choose(form->Resume, 'r', byKey);
         DaysGoOn("Resume");
         Choose(form->SingleStep1, 's', byKey);
-        const std::int32_t stepped = form->Plant().state.DayNo;
-        Expect("Single Step runs a day and stops", [&] { return !form->Timer1->Enabled(); });
-        QVERIFY2(form->Plant().state.DayNo <= stepped + 1, qPrintable(Seen()));
+        const std::int32_t stepped = form->Run().State().DayNo;
+        Expect("Single Step runs a day and stops", [&] { return !form->Run().Timer().Enabled(); });
+        QVERIFY2(form->Run().State().DayNo <= stepped + 1, qPrintable(Seen()));
         DaysStayStopped("Single Step");
         Choose(form->mNew, 'n', byKey);
-        Expect("New starts again at day 1", [&] { return form->Plant().state.DayNo < day + 2; });
+        Expect("New starts again at day 1", [&] { return form->Run().State().DayNo < day + 2; });
         Choose(form->Resume, 'r', byKey);
         DaysGoOn("New");
         Choose(form->mAbout, 'a', byKey);
@@ -279,7 +280,7 @@ class PointerPlay : public QObject {
         CloseAbout(byEnter);
         DaysGoOn("About closed");
 
-        form->Plant().state.DayNo = 149;
+        RunControlPeer(form->Run()).State().DayNo = 149;
         StepIntoBox("the milestone at day 150 is shown and closed");
         QVERIFY2(boxesClosed.last().contains(QLatin1String("150 days")), qPrintable(boxesClosed.last()));
 
@@ -287,7 +288,7 @@ class PointerPlay : public QObject {
         DaysStayStopped("Pause");
         for (QScrollBar* bar : {form->Pump1, form->Pump2, form->Rods})
             bar->setValue(bar->maximum());
-        plant::PlantState& s = form->Plant().state;
+        plant::PlantState& s = RunControlPeer(form->Run()).State();
         s.WasRunning = true;
         s.TempA = s.TempB1 = s.TempB2 = s.TempC = s.TempD = 20;
         StepIntoBox("the shut-down is shown and closed");
@@ -295,7 +296,7 @@ class PointerPlay : public QObject {
 
         QVERIFY(Keys(QStringLiteral("alt+p")));
         DaysStayStopped("Pause");
-        form->Plant().state.Reserve1 = 0;
+        RunControlPeer(form->Run()).State().Reserve1 = 0;
         QVERIFY(Keys(QStringLiteral("alt+s")));
         Expect("the wreck notice shows", [&] { return form->BitBtnDied->isVisible(); });
         Screenshot(QStringLiteral("wreck-notice"));
@@ -312,7 +313,7 @@ class PointerPlay : public QObject {
             QVERIFY(ClickAt(Global(form->BitBtnDied, form->BitBtnDied->rect().center())));
         }
         Expect("the wreck notice closes on a new game",
-               [&] { return !form->memDied->isVisible() && form->Plant().state.Reserve1 > 0; });
+               [&] { return !form->memDied->isVisible() && form->Run().State().Reserve1 > 0; });
         DaysGoOn("the wreck notice closed");
     }
 

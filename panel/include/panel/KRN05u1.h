@@ -16,22 +16,22 @@
 #include "kit/memo.h"
 #include "kit/ok_button.h"
 #include "kit/qt_clock.h"
-#include "plant/plant.h"
+#include "plant/controls.h"
+#include "plant/day_readouts.h"
 #include "run/board_layout.h"
-#include "run/day_timer.h"
-#include "run/panel_outputs.h"
+#include "run/front_end.h"
+#include "run/place.h"
 #include "run/run_control.h"
 
 // The game's one window. The run control owns the plant and the rules; the
 // form draws what they show on controls of the same names and forwards each
 // control's event to the run control's handler of the same name.
-class TKRN05f1 : public QMainWindow, public run::PanelOutputs {
+class TKRN05f1 : public QMainWindow, public run::FrontEnd {
 public:
     // Stores itself in KRN05f1 before FormCreate runs.
     TKRN05f1();
     ~TKRN05f1() override;
 
-    plant::Plant& Plant() { return run_.Plant(); }
     run::RunControl& Run() { return run_; }
     QtClock& DayClock() { return clock_; }
 
@@ -39,16 +39,16 @@ public:
     static constexpr int ClientWidth = run::layout::BoardWidth;
     static constexpr int ClientHeight = run::layout::BoardHeight;
 
-    // run::PanelOutputs
-    int Position(plant::ScrollBar bar) const override;
-    void SetPosition(plant::ScrollBar bar, int position) override;
+    // run::FrontEnd
+    void SetThumb(plant::ScrollBar bar, int position) override;
     void SetCaption(plant::Readout label, std::string_view text) override;
+    void SetReadouts(const plant::DayReadouts& readouts) override;
     void SetFontColour(plant::Readout label, run::FontColour colour) override;
     void ShowReadout(plant::Readout label) override;
-    void SetWarningVisible(plant::Warning label, bool visible) override;
-    void PlaceAbout(const plant::Place& memAbout) override;
+    void SetWarnings(const plant::DayWarnings& warnings) override;
+    void PlaceAbout(const run::Place& memAbout) override;
     void SetAboutVisible(bool visible) override;
-    void ShowWreckNotice(const plant::Place& memDied) override;
+    void ShowWreckNotice(const run::Place& memDied) override;
     void HideWreckNotice() override;
     void SetBanner(const std::string& text) override;
     void SetWindowCaption(const std::string& text) override;
@@ -109,8 +109,6 @@ public:
     QAction* Resume;
     QAction* SingleStep1;
     QAction* mAbout;
-
-    run::DayTimer* Timer1 = nullptr;
 
 protected:
     // Enter that no button took goes to the visible OK button.

@@ -1,60 +1,57 @@
 // SPDX-License-Identifier: MIT
-// A day's readouts as numbers, and the ways a display that takes one at a
-// time gets them and its bars' positions.
+// A day's readouts as numbers, each named, in the order the day writes them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
-#include "display_outputs.h"
-#include "readout_text.h"
+#include "controls.h"
 
 namespace plant {
 
-// The numbers of the ten readouts a day writes, in the order it writes them.
-struct DayReadouts {
-    std::int32_t Day;
-    std::int32_t TtureA;
-    std::int32_t TtureB1;
-    std::int32_t TTureB2;
-    std::int32_t TtureC;
-    std::int32_t TtureD;
-    std::int32_t PwrNow;
-    std::int32_t AvgPwr;
-    std::int32_t ResL1;
-    std::int32_t ResL2;
+// One readout's number. It has no default, so a day's readouts written with
+// one left out do not compile.
+struct Number {
+    constexpr Number(std::int32_t v) : value(v) {}
+    std::int32_t value;
 };
+
+// The numbers of the ten readouts a day writes, in the order it writes them.
+// Written with designated initialisers, a readout left out or out of its
+// place stops the build.
+struct DayReadouts {
+    Number Day;
+    Number TtureA;
+    Number TtureB1;
+    Number TTureB2;
+    Number TtureC;
+    Number TtureD;
+    Number PwrNow;
+    Number AvgPwr;
+    Number ResL1;
+    Number ResL2;
+};
+
+// How many readouts a day writes. They come first among the readouts, in
+// the order of DayReadouts.
+inline constexpr std::size_t DayReadoutCount = sizeof(DayReadouts) / sizeof(Number);
+static_assert(DayReadoutCount <= ReadoutCount);
 
 // Calls f(Readout, std::int32_t) for each number with the readout that shows
 // it, in that order.
 template <typename F>
 void ForEachReadout(const DayReadouts& r, F&& f)
 {
-    f(Readout::Day, r.Day);
-    f(Readout::TtureA, r.TtureA);
-    f(Readout::TtureB1, r.TtureB1);
-    f(Readout::TTureB2, r.TTureB2);
-    f(Readout::TtureC, r.TtureC);
-    f(Readout::TtureD, r.TtureD);
-    f(Readout::PwrNow, r.PwrNow);
-    f(Readout::AvgPwr, r.AvgPwr);
-    f(Readout::ResL1, r.ResL1);
-    f(Readout::ResL2, r.ResL2);
-}
-
-// Reads each bar's position with from.Position(ScrollBar), in the order of
-// ScrollBar.
-template <typename Bars>
-BarPositions ReadPositions(const Bars& from)
-{
-    return {from.Position(ScrollBar::Pump1), from.Position(ScrollBar::Pump2), from.Position(ScrollBar::Rods)};
-}
-
-// Writes each number's readout text with to.SetCaption(Readout, text): the
-// way a display that shows captions one by one takes a day's readouts.
-template <typename Captions>
-void WriteCaptions(const DayReadouts& readouts, Captions& to)
-{
-    ForEachReadout(readouts, [&to](Readout label, std::int32_t value) { to.SetCaption(label, ReadoutText(value)); });
+    f(Readout::Day, r.Day.value);
+    f(Readout::TtureA, r.TtureA.value);
+    f(Readout::TtureB1, r.TtureB1.value);
+    f(Readout::TTureB2, r.TTureB2.value);
+    f(Readout::TtureC, r.TtureC.value);
+    f(Readout::TtureD, r.TtureD.value);
+    f(Readout::PwrNow, r.PwrNow.value);
+    f(Readout::AvgPwr, r.AvgPwr.value);
+    f(Readout::ResL1, r.ResL1.value);
+    f(Readout::ResL2, r.ResL2.value);
 }
 
 }  // namespace plant

@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-#include "display_outputs.h"
+#include "controls.h"
+#include "day_result.h"
 #include "plant_state.h"
 
 namespace plant {
@@ -18,38 +19,30 @@ inline constexpr std::int32_t CoolingTowerLimit = 200;
 inline constexpr std::uint8_t FullReserve = 200;
 inline constexpr std::uint8_t Drain = 10;
 
-// Where the wreck notice covers the lower part of the board.
-inline constexpr Place WreckNoticePlace{24, 272, 473, 129};
-
-// The plant model. One object holds the one shared plant state; the run
-// control (or a test) owns it and calls Timer1Timer once per day.
+// The plant model: the one plant state and the day that moves it on. It
+// knows nothing of time, bars or boxes; whoever runs it shows what a day
+// gives back.
 class Plant {
 public:
-    explicit Plant(DisplayOutputs& display) : display_(display) {}
-
     void InitRodAverage();
-    void NewGame();
+    // The starting values; gives the new game's settings, every control at rest.
+    Settings NewGame();
 
     // Mean of the last four rods settings, slots not yet written counting 0.
     std::uint8_t RodAverage(std::uint8_t v);
 
-    // One day. Exceptions (RangeError, int32::DivisionByZero) leave the rest
-    // of the day undone, as they do for any event handler.
-    void Timer1Timer();
+    // One day on these settings. An error (RangeError, int32::DivisionByZero)
+    // leaves the rest of the day undone; what the day did before it stays
+    // done, and the result says how far it got.
+    DayResult Day(Settings settings);
+
+    bool Wrecked() const { return state.Reserve1 == 0 || state.Reserve2 == 0; }
 
     PlantState state;
 
 private:
-    void CheckDanger(int kind, std::int32_t value, std::int32_t limit, DayWarnings& warnings);
-    void CheckWrecked();
-    void ShowReadouts();
-    void ShowMessageWithTimerOff(const std::string& text);
-
-    DisplayOutputs& display_;
+    void RunDay(Settings settings, DayResult& result);
+    void CheckDanger(Warning warning, std::int32_t value, std::int32_t limit, DayWarnings& warnings);
 };
-
-// The setting a scroll bar stands for: the thumb at the top means 100.
-inline std::int32_t Setting(const BarPositions& bars, ScrollBar bar) { return 100 - bars[Index(bar)]; }
-inline std::int32_t Setting(const DisplayOutputs& display, ScrollBar bar) { return 100 - display.Position(bar); }
 
 }  // namespace plant

@@ -4,22 +4,18 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 namespace plant {
 
-// What every day of the game reads and writes. A fresh object is all zero
-// and empty; NewGame gives it the starting values.
+// What every day of the game reads and writes. A fresh object is all zero;
+// NewGame gives it the starting values.
 struct PlantState {
-    std::string MsgText;
     std::uint8_t Reserve1 = 0;
     std::uint8_t Reserve2 = 0;
-    bool SingleStepping = false;
     bool WasRunning = false;
     std::int32_t DayNo = 0;
     std::int32_t CurPower = 0;
     std::int32_t PowerSum = 0;
-    std::int32_t RunInterval = 0;
     std::int32_t TempA = 0;
     std::int32_t TempB1 = 0;
     std::int32_t TempB2 = 0;

@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "plant/display_outputs.h"
-#include "plant/plant.h"
+#include "plant/controls.h"
 #include "run/memo_texts.h"
+#include "run/place.h"
 
 // The board under the menu bar: every control with its place, text and look.
 // The window builds its controls from this table, the page's markup is
@@ -30,7 +30,7 @@ struct Control {
     std::string_view parent;
     // Left and top within the parent. A label takes the size of its text;
     // the sizes given are those of the design font.
-    plant::Place place;
+    Place place;
     const char* text;
     Look look;
     bool hidden;
@@ -128,7 +128,7 @@ inline constexpr Control Controls[] = {
      "About", "OK or Enter starts the days"},
     {"BitBtn1",    OkButton,  "",       {216, 360, 89, 33},      "",                  Plain,   false,
      "OK, close About", ""},
-    {"memDied",    Memo,      "",       plant::WreckNoticePlace, WreckText,           Plain,   true,
+    {"memDied",    Memo,      "",       {24, 272, 473, 129},     WreckText,           Plain,   true,
      "Wreck notice", "The plant is wrecked. OK or Enter starts a new game"},
     {"BitBtnDied", OkButton,  "",       {360, 352, 89, 33},      "",                  Plain,   true,
      "OK, start a new game", ""},

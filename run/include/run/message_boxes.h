@@ -6,7 +6,7 @@
 #include <string>
 
 #include "run/day_timer.h"
-#include "run/panel_outputs.h"
+#include "run/front_end.h"
 
 namespace run {
 
@@ -17,19 +17,12 @@ namespace run {
 // go the same way.
 class MessageBoxes {
 public:
-    MessageBoxes(PanelOutputs& panel, DayTimer& timer) : panel_(panel), timer_(timer) {}
+    MessageBoxes(FrontEnd& panel, DayTimer& timer) : panel_(panel), timer_(timer) {}
 
     void Add(std::string text, MessageKind kind);
 
-    // Shows the next box unless one is up already. Inline for the common
-    // case, a handler that left no box and the timer free: every day ends
-    // here.
-    void ShowPending()
-    {
-        if (showing_ || (pending_.empty() && !up_ && !timer_.Held()))
-            return;
-        ShowNext();
-    }
+    // Shows the next box unless one is up already.
+    void ShowPending();
 
     // The player closed the box that is up.
     void Closed();
@@ -44,7 +37,7 @@ private:
         MessageKind kind;
     };
 
-    PanelOutputs& panel_;
+    FrontEnd& panel_;
     DayTimer& timer_;
     std::deque<Box> pending_;
     bool up_ = false;

@@ -1,48 +1,59 @@
 // SPDX-License-Identifier: MIT
-// The run control: the plant, the day timer, the notices and every command.
+// The run control: the plant, the day timer, the bars, the notices and every command.
 #pragma once
 
 #include <string>
-#include <string_view>
 
-#include "plant/display_outputs.h"
+#include "plant/controls.h"
+#include "plant/day_result.h"
 #include "plant/plant.h"
+#include "plant/plant_state.h"
 #include "run/day_timer.h"
+#include "run/front_end.h"
 #include "run/message_boxes.h"
-#include "run/panel_outputs.h"
+#include "run/place.h"
+#include "run/scroll_bars.h"
+
+// The tests' way to stage a plant state (tests/support).
+class RunControlPeer;
 
 namespace run {
 
 // Where memAbout goes at start-up: over the whole board.
-inline constexpr plant::Place AboutPlace{16, 36, 490, 365};
+inline constexpr Place AboutPlace{16, 36, 490, 365};
 
 inline const std::string Banner = "Kelvara, ver 29 Dec 08";
 
-// The run control: the plant, the day timer, the notices and the message
-// boxes, and every handler of the player's actions, with no toolkit. A front
-// end draws what it is told through PanelOutputs, runs the Clock, and
-// forwards each event to the handler of the same name.
+// The day timer's intervals: a day every 800 ms, or, after Single Step, as
+// fast as the timer goes until Resume.
+inline constexpr int RunInterval = 800;
+inline constexpr int FastInterval = 1;
+
+// The run control: the plant, the day timer, the bars' positions, the
+// notices and the message boxes, and every handler of the player's actions,
+// with no toolkit. A front end draws what it is told through FrontEnd, runs
+// the Clock, and reports each event to the handler of the same name.
 //
 // Each handler shows an exception it raises in a box and skips the rest of
-// its steps. While a box is up no day runs and no command acts.
+// its steps. While a box is up no day runs, no command acts and no bar moves.
 class RunControl {
 public:
-    // Touches nothing of the panel, which may still be under construction.
-    RunControl(PanelOutputs& panel, Clock& clock);
+    // Touches nothing of the front end, which may still be under construction.
+    RunControl(FrontEnd& front, Clock& clock);
     RunControl(const RunControl&) = delete;
     RunControl& operator=(const RunControl&) = delete;
-
-    plant::Plant& Plant() { return plant_; }
-    const plant::Plant& Plant() const { return plant_; }
 
     void FormCreate();
     // The clock fired: one day, then the day's boxes.
     void Timer1Timer();
-    void Pump1Change();
-    void Pump2Change();
-    // A bar's change event goes to Pump1Change or Pump2Change; the rods
-    // have none.
-    void Change(plant::ScrollBar bar);
+
+    // The player moved a bar. A position past an end stops at that end, as a
+    // scroll bar does; a real move is the bar's change event, and a pump's
+    // shows its new speed. Refused, with false and nothing changed, for a
+    // number that is none of the three bars and while a box is up, when the
+    // bar stays where it was.
+    bool Move(plant::ScrollBar bar, int position);
+
     void Quit1Click();
     void mNewClick();
     void Pause1Click();
@@ -67,40 +78,34 @@ public:
     bool MessageUp() const { return boxes_.Up(); }
     bool AboutShown() const { return aboutShown_; }
     bool WreckNoticeShown() const { return wreckNoticeShown_; }
-
-    DayTimer Timer1;
+    // After Single Step each day stops the timer, until Resume or a new game.
+    bool SingleStepping() const { return singleStepping_; }
+    int Position(plant::ScrollBar bar) const { return bars_.Position(bar); }
+    const plant::PlantState& State() const { return plant_.state; }
+    const DayTimer& Timer() const { return timer_; }
 
 private:
-    // The plant reaches the panel through the run control, which keeps the
-    // timer and the boxes for itself.
-    class PlantOutputs : public plant::DisplayOutputs {
-    public:
-        explicit PlantOutputs(RunControl& run) : run_(run) {}
-        int Position(plant::ScrollBar bar) const override;
-        plant::BarPositions Positions() const override;
-        void SetPosition(plant::ScrollBar bar, int position) override;
-        void SetCaption(plant::Readout label, std::string_view text) override;
-        void SetReadouts(const plant::DayReadouts& readouts) override;
-        void SetWarnings(plant::DayWarnings warnings) override;
-        void ShowWreckNotice(const plant::Place& memDied) override;
-        void SetTimer1Enabled(bool enabled) override;
-        void ShowMessage(const std::string& text) override;
-
-    private:
-        RunControl& run_;
-    };
+    friend class ::RunControlPeer;
 
     template <typename Steps>
     void Handle(Steps&& steps);
     template <typename Steps>
     void Command(Steps&& steps);
+    void NewGame();
+    // Sets the bar and, on a real move, draws it and raises its change event.
+    void SetBar(plant::ScrollBar bar, int position);
     void PumpChange(plant::ScrollBar pump, plant::Readout readout);
+    plant::Settings Settings() const;
+    void ShowDay(const plant::DayResult& day);
+    void ShowMessageWithTimerOff(const std::string& text);
 
-    PanelOutputs& panel_;
-    PlantOutputs plantOutputs_{*this};
-    plant::Plant plant_{plantOutputs_};
+    FrontEnd& front_;
+    DayTimer timer_;
     MessageBoxes boxes_;
+    plant::Plant plant_;
+    ScrollBarPositions bars_;
     int handling_ = 0;
+    bool singleStepping_ = false;
     bool aboutShown_ = true;
     bool wreckNoticeShown_ = false;
 };

@@ -1,20 +1,23 @@
 // SPDX-License-Identifier: MIT
-// The bars' positions for the front ends without real scroll bars.
+// The three bars' positions, as the run control holds them.
 #pragma once
 
 #include <algorithm>
 #include <array>
 
-#include "plant/display_outputs.h"
+#include "plant/controls.h"
 
 namespace run {
 
-// The three bars' positions for a display without real scroll bars. They
-// start at rest, thumb at the bottom, as the window lays them out.
+// The three bars' positions, indexed by ScrollBar.
+using BarPositions = std::array<int, plant::ScrollBarCount>;
+
+// The three bars' positions. They start at rest, thumb at the bottom, as the
+// window lays them out.
 class ScrollBarPositions {
 public:
     int Position(plant::ScrollBar bar) const { return positions_[plant::Index(bar)]; }
-    const plant::BarPositions& Positions() const { return positions_; }
+    const BarPositions& Positions() const { return positions_; }
 
     // Kept within 0 to 100, as a scroll bar keeps to its range. Setting a
     // position different from the current one is that bar's change event,
@@ -29,7 +32,7 @@ public:
     }
 
 private:
-    plant::BarPositions positions_{100, 100, 100};
+    BarPositions positions_{100, 100, 100};
 };
 
 }  // namespace run

@@ -8,27 +8,28 @@
 #include <string>
 #include <string_view>
 
+#include "plant/controls.h"
 #include "plant/day_readouts.h"
-#include "plant/display_outputs.h"
 #include "run/day_timer.h"
-#include "run/panel_outputs.h"
+#include "run/front_end.h"
+#include "run/place.h"
 #include "run/run_control.h"
-#include "run/scroll_bars.h"
 #include "trace/output.h"
 #include "trace/script.h"
 
 namespace trace {
 
-// Plays the game through the run control and is its panel; each day ends in
-// the panel's line on the output. Each readout keeps its text as the line
+// Plays the game through the run control and is its front end; each day
+// ends in the panel's line on the output. Each readout keeps its text as the line
 // shows it, and a day's readouts rewrite only the numbers that changed.
-class TracePanel : private run::PanelOutputs {
+class TracePanel : private run::FrontEnd {
 public:
     explicit TracePanel(Output& out);
 
     void Run(const Command& command);
 
-    plant::Plant& Plant() { return run_.Plant(); }
+    // For tests, which stage a plant state through it.
+    run::RunControl& Run() { return run_; }
 
 private:
     // Days run when a line asks for them, whatever a window's timer would do.
@@ -39,30 +40,27 @@ private:
     };
 
     // A caption as the line shows it, with the space after it. The plant
-    // writes numbers only, the widest "-2147483648".
+    // gives numbers only, the widest "-2147483648".
     static constexpr std::size_t Slot = 16;
-    // The readouts a day writes come first among them, Day to ResL2.
-    static constexpr std::size_t LineReadouts = static_cast<std::size_t>(plant::Readout::ResL2) + 1;
+    // The readouts a day writes come first among them.
+    static constexpr std::size_t LineReadouts = plant::DayReadoutCount;
     static constexpr std::size_t LongestLine = LineReadouts * Slot + 8;
     // Beyond every number a readout can show: the caption came as text.
     static constexpr std::int64_t NoNumber = INT64_MIN;
 
     void RunDay();
 
-    int Position(plant::ScrollBar bar) const override;
-    plant::BarPositions Positions() const override { return bars_.Positions(); }
-    void SetPosition(plant::ScrollBar bar, int position) override;
     void SetCaption(plant::Readout label, std::string_view text) override;
     void SetReadouts(const plant::DayReadouts& readouts) override;
-    void SetWarningVisible(plant::Warning label, bool visible) override;
-    void SetWarnings(plant::DayWarnings warnings) override;
-    void ShowWreckNotice(const plant::Place&) override;
+    void SetWarnings(const plant::DayWarnings& warnings) override;
+    void ShowWreckNotice(const run::Place&) override;
     void HideWreckNotice() override;
     void ShowMessage(const std::string& text, run::MessageKind kind) override;
     // The rest of the window is not part of the line.
+    void SetThumb(plant::ScrollBar, int) override {}
     void SetFontColour(plant::Readout, run::FontColour) override {}
     void ShowReadout(plant::Readout) override {}
-    void PlaceAbout(const plant::Place&) override {}
+    void PlaceAbout(const run::Place&) override {}
     void SetAboutVisible(bool) override {}
     void SetBanner(const std::string&) override {}
     void SetWindowCaption(const std::string&) override {}
@@ -76,7 +74,6 @@ private:
     std::array<std::array<char, Slot>, LineReadouts> captions_;  // each empty at first
     std::array<unsigned char, LineReadouts> captionSizes_;
     std::array<std::int64_t, LineReadouts> shown_;  // the number each caption shows
-    run::ScrollBarPositions bars_;
     std::array<char, plant::WarningCount> warnings_{'0', '0', '0', '0'};
     char wreckNotice_ = '-';
     std::string messages_;  // the boxes shown since the last line, as printed

@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "run/board_layout.h"
-#include "run/panel_outputs.h"
+#include "run/front_end.h"
 #include "run/run_control.h"
-#include "run/scroll_bars.h"
 
-// The panel over plain data, for front ends without a window: plant-trace,
-// the soak player and the tests read back what the run control showed.
-class HeadlessPanel : public run::PanelOutputs {
+// The front end over plain data, for players without a window: the soak
+// player and the tests read back what the run control showed.
+class HeadlessPanel : public run::FrontEnd {
 public:
     struct Message {
         std::string text;
@@ -24,7 +23,7 @@ public:
     // Starts as the layout draws the board.
     HeadlessPanel();
 
-    // Where the pumps' change events go; until set, nowhere.
+    // Where the closed boxes go; until set, nowhere.
     run::RunControl* run = nullptr;
 
     // A modal box closes before ShowMessage returns, as a player's OK would;
@@ -34,15 +33,17 @@ public:
     // Runs while each box is up, before a modal one closes.
     std::function<void(const Message&)> whileUp;
 
-    int Position(plant::ScrollBar bar) const override;
-    void SetPosition(plant::ScrollBar bar, int position) override;
+    void SetThumb(plant::ScrollBar bar, int position) override;
     void SetCaption(plant::Readout label, std::string_view text) override;
+    void SetReadouts(const plant::DayReadouts& readouts) override;
     void SetFontColour(plant::Readout label, run::FontColour colour) override;
     void ShowReadout(plant::Readout label) override;
-    void SetWarningVisible(plant::Warning label, bool visible) override;
-    void PlaceAbout(const plant::Place& memAbout) override;
+    void SetWarnings(const plant::DayWarnings& warnings) override { warnings_ = warnings; }
+    // Stages one warning as an earlier day left it.
+    void SetWarningVisible(plant::Warning label, bool visible) { warnings_[plant::Index(label)] = visible; }
+    void PlaceAbout(const run::Place& memAbout) override;
     void SetAboutVisible(bool visible) override;
-    void ShowWreckNotice(const plant::Place& memDied) override;
+    void ShowWreckNotice(const run::Place& memDied) override;
     void HideWreckNotice() override;
     void SetBanner(const std::string& text) override;
     void SetWindowCaption(const std::string& text) override;
@@ -50,14 +51,19 @@ public:
     void ShowMessage(const std::string& text, run::MessageKind kind) override;
     void Close() override { closed = true; }
 
+    // Where the bar's thumb was last drawn, at rest until then, and how
+    // often it was drawn.
+    int Thumb(plant::ScrollBar bar) const { return thumbs_[plant::Index(bar)]; }
+    int ThumbMoves(plant::ScrollBar bar) const { return thumbMoves_[plant::Index(bar)]; }
     const std::string& Caption(plant::Readout label) const;
     run::FontColour FontColour(plant::Readout label) const;
     bool ReadoutShown(plant::Readout label) const;
     bool WarningVisible(plant::Warning label) const;
 
     bool aboutVisible = !run::layout::Named("memAbout").hidden;
-    plant::Place aboutPlace = run::layout::Named("memAbout").place;
+    run::Place aboutPlace = run::layout::Named("memAbout").place;
     bool wreckNoticeVisible = !run::layout::Named("memDied").hidden;
+    run::Place wreckNoticePlace = run::layout::Named("memDied").place;
     std::string banner = run::layout::Named("Panel5").text;
     std::string windowCaption = "KRN05f1";
     int centred = 0;
@@ -67,9 +73,10 @@ public:
     bool messageUp = false;
 
 private:
-    run::ScrollBarPositions bars_;
+    std::array<int, plant::ScrollBarCount> thumbs_{100, 100, 100};
+    std::array<int, plant::ScrollBarCount> thumbMoves_{};
     std::array<std::string, plant::ReadoutCount> captions_;
     std::array<run::FontColour, plant::ReadoutCount> colours_{};
     std::array<bool, plant::ReadoutCount> shown_{};
-    std::array<bool, plant::WarningCount> warnings_{};
+    plant::DayWarnings warnings_{};
 };
