@@ -9,6 +9,7 @@
 #include "caption/stored_caption.h"
 #include "plant/readout_text.h"
 #include "plant/to_byte.h"
+#include "run/board_layout.h"
 
 namespace run {
 
@@ -47,10 +48,10 @@ void RunControl::FormCreate()
         panel_.CentreWindow();
         plant_.NewGame();
         Timer1.SetEnabled(false);
-        panel_.PlaceAbout(AboutPlace);
+        panel_.PlaceAbout(layout::Named("memAbout").startPlace);
         for (const Readout r : {Readout::TtureA, Readout::TtureB1, Readout::TTureB2, Readout::TtureC, Readout::TtureD})
             panel_.ShowReadout(r);
-        panel_.SetBanner(Banner);
+        panel_.SetBanner(layout::Named("Panel5").startText);
         panel_.SetWindowCaption(Unscramble(StoredMask, StoredScrambledCaption));
     });
 }

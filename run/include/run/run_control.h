@@ -13,11 +13,6 @@
 
 namespace run {
 
-// Where memAbout goes at start-up: over the whole board.
-inline constexpr plant::Place AboutPlace{16, 36, 490, 365};
-
-inline const std::string Banner = "Kelvara, ver 29 Dec 08";
-
 // The run control: the plant, the day timer, the notices and the message
 // boxes, and every handler of the player's actions, with no toolkit. A front
 // end draws what it is told through PanelOutputs, runs the Clock, and
