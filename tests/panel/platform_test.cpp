@@ -15,6 +15,7 @@
 #include "kit/qt_clock.h"
 #include "kit/show_message.h"
 #include "run/day_timer.h"
+#include "window_driver/find_control.h"
 #include "window_driver/game_driver.h"
 #include "window_driver/message_catcher.h"
 #include "window_driver/test_main.h"
@@ -143,22 +144,22 @@ private slots:
     {
         auto form = driver::StartGame();
         MessageCatcher catcher(&form->DayClock());
-        QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(driver::Find<OkButton>(*form, "BitBtn1"), Qt::LeftButton);
         driver::Choose(Qt::Key_P);
         // The average power divides by the day number, now 0.
         form->Plant().state.DayNo = -1;
         driver::Choose(Qt::Key_S);
         QTRY_COMPARE(catcher.Texts(), QStringList({"Division by zero"}));
-        QCOMPARE(form->Day->text(), QStringLiteral("0"));
-        QCOMPARE(form->PwrNow->text(), QStringLiteral("0"));
-        QCOMPARE(form->AvgPwr->text(), QStringLiteral("   -"));
-        QCOMPARE(form->ResL1->text(), QStringLiteral("ResL1"));
+        QCOMPARE(driver::Find<AutoSizeLabel>(*form, "Day")->text(), QStringLiteral("0"));
+        QCOMPARE(driver::Find<AutoSizeLabel>(*form, "PwrNow")->text(), QStringLiteral("0"));
+        QCOMPARE(driver::Find<AutoSizeLabel>(*form, "AvgPwr")->text(), QStringLiteral("   -"));
+        QCOMPARE(driver::Find<AutoSizeLabel>(*form, "ResL1")->text(), QStringLiteral("ResL1"));
         QVERIFY(!form->Timer1->Enabled());
         driver::Choose(Qt::Key_S);
-        QTRY_COMPARE(form->Day->text(), QStringLiteral("1"));
+        QTRY_COMPARE(driver::Find<AutoSizeLabel>(*form, "Day")->text(), QStringLiteral("1"));
         QTRY_VERIFY(!form->Timer1->Enabled());
-        QCOMPARE(form->AvgPwr->text(), QStringLiteral("0"));
-        QCOMPARE(form->ResL1->text(), QStringLiteral("20"));
+        QCOMPARE(driver::Find<AutoSizeLabel>(*form, "AvgPwr")->text(), QStringLiteral("0"));
+        QCOMPARE(driver::Find<AutoSizeLabel>(*form, "ResL1")->text(), QStringLiteral("20"));
         QCOMPARE(catcher.messages.size(), 1);
     }
 
