@@ -49,8 +49,10 @@ void RunControl::FormCreate()
         plant_.NewGame();
         Timer1.SetEnabled(false);
         panel_.PlaceAbout(layout::Named("memAbout").startPlace);
-        for (const Readout r : {Readout::TtureA, Readout::TtureB1, Readout::TTureB2, Readout::TtureC, Readout::TtureD})
-            panel_.ShowReadout(r);
+        // The readouts the board starts without.
+        for (const layout::Shows<Readout>& readout : layout::Readouts)
+            if (layout::Named(readout.name).hidden)
+                panel_.ShowReadout(readout.output);
         panel_.SetBanner(layout::Named("Panel5").startText);
         panel_.SetWindowCaption(Unscramble(StoredMask, StoredScrambledCaption));
     });
