@@ -145,7 +145,8 @@ inline constexpr Control Controls[] = {
 inline constexpr std::size_t ControlCount = std::size(Controls);
 
 // A control that shows one of the plant's outputs, named by the output's
-// enum: the control and the enum share one name.
+// enum: the control's name is spelled from the enum, so the two cannot
+// differ, and an entry out of its enum's place does not compile.
 template <typename Output>
 struct Shows {
     Output output;
@@ -232,13 +233,14 @@ inline constexpr std::array WarningControls = Names(Warnings);
 
 constexpr const Control& Named(std::string_view name) { return Controls[IndexOf(name)]; }
 
+constexpr std::size_t IndexOf(plant::ScrollBar bar) { return IndexOf(BarControls[plant::Index(bar)]); }
+constexpr std::size_t IndexOf(plant::Readout label) { return IndexOf(ReadoutControls[plant::Index(label)]); }
+constexpr std::size_t IndexOf(plant::Warning label) { return IndexOf(WarningControls[plant::Index(label)]); }
+
 // The wreck notice shows at memDied's place, which the plant hands on.
 static_assert(Named("memDied").place.left == plant::WreckNoticePlace.left &&
               Named("memDied").place.top == plant::WreckNoticePlace.top &&
               Named("memDied").place.width == plant::WreckNoticePlace.width &&
               Named("memDied").place.height == plant::WreckNoticePlace.height);
-constexpr std::size_t IndexOf(plant::ScrollBar bar) { return IndexOf(BarControls[plant::Index(bar)]); }
-constexpr std::size_t IndexOf(plant::Readout label) { return IndexOf(ReadoutControls[plant::Index(label)]); }
-constexpr std::size_t IndexOf(plant::Warning label) { return IndexOf(WarningControls[plant::Index(label)]); }
 
 }  // namespace run::layout
