@@ -89,9 +89,9 @@ void Play(TKRN05f1& form, BoxCloser& boxes, double seconds)
     form.Run().SingleStep1Click();
     form.Run().mNewClick();
     form.Run().BitBtn1Click();
-    form.Rods->setValue(60);
-    form.Pump1->setValue(10);
-    form.Pump2->setValue(10);
+    form.findChild<ControlScrollBar*>(QStringLiteral("Rods"))->setValue(60);
+    form.findChild<ControlScrollBar*>(QStringLiteral("Pump1"))->setValue(10);
+    form.findChild<ControlScrollBar*>(QStringLiteral("Pump2"))->setValue(10);
     const int firstDay = form.Run().State().DayNo;
     const double startNs = probe::MonotonicNs();
     boxes.Begin();
@@ -102,7 +102,7 @@ void Play(TKRN05f1& form, BoxCloser& boxes, double seconds)
         probe::Print("cpu_ms_per_day", boxes.cpuMs / boxes.days);
         probe::Print("days_per_s", days / ((probe::MonotonicNs() - startNs) / 1e9));
         probe::Print("boxes", boxes.boxes);
-        if (form.BitBtnDied->isVisible()) {
+        if (form.findChild<OkButton*>(QStringLiteral("BitBtnDied"))->isVisible()) {
             std::fprintf(stderr, "the plant was wrecked, so the days stopped\n");
             QApplication::exit(1);
         } else {

@@ -13,8 +13,7 @@
 #include "kit/show_message.h"
 #include "kit/tool_tips.h"
 #include "plant/readout_text.h"
-
-TKRN05f1* KRN05f1 = nullptr;
+#include "run/menu.h"
 
 namespace {
 
@@ -88,7 +87,6 @@ QWidget* NewControl(const run::layout::Control& control, QWidget* parent)
 
 TKRN05f1::TKRN05f1()
 {
-    KRN05f1 = this;
     setObjectName(QStringLiteral("KRN05f1"));
     setWindowTitle(QStringLiteral("KRN05f1"));
     new FramePacer(this);
@@ -97,12 +95,6 @@ TKRN05f1::TKRN05f1()
     connect(&clock_, &QtClock::Fired, this, [this] { run_.Timer1Timer(); });
     resize(ClientWidth, ClientHeight + MainMenu1->sizeHint().height());
     run_.FormCreate();
-}
-
-TKRN05f1::~TKRN05f1()
-{
-    if (KRN05f1 == this)
-        KRN05f1 = nullptr;
 }
 
 // Controls are created in the layout's order: Qt stacks a later sibling
@@ -126,56 +118,20 @@ void TKRN05f1::CreateBoard()
         controls_[i] = NewControl(control, parent);
     }
 
-    Day = Built<AutoSizeLabel>("Day");
-    TxtDay = Built<AutoSizeLabel>("TxtDay");
-    TxtPwrN = Built<AutoSizeLabel>("TxtPwrN");
-    PwrNow = Built<AutoSizeLabel>("PwrNow");
-    TxtAvgPwr = Built<AutoSizeLabel>("TxtAvgPwr");
-    AvgPwr = Built<AutoSizeLabel>("AvgPwr");
-    TxtWrnC = Built<AutoSizeLabel>("TxtWrnC");
-    TxtResLiq = Built<AutoSizeLabel>("TxtResLiq");
-    TxtResLiq2 = Built<AutoSizeLabel>("TxtResLiq2");
-    ResL1 = Built<AutoSizeLabel>("ResL1");
-    ResL2 = Built<AutoSizeLabel>("ResL2");
-    Label3 = Built<AutoSizeLabel>("Label3");
-    P2V = Built<AutoSizeLabel>("P2V");
-    P1V = Built<AutoSizeLabel>("P1V");
     Panel5 = Built<BevelPanel>("Panel5");
-    Pump1 = Built<ControlScrollBar>("Pump1");
-    Rods = Built<ControlScrollBar>("Rods");
-    Pump2 = Built<ControlScrollBar>("Pump2");
-    Panel1 = Built<BevelPanel>("Panel1");
-    TtureA = Built<AutoSizeLabel>("TtureA");
-    TxtRea = Built<AutoSizeLabel>("TxtRea");
-    TxtWrnA = Built<AutoSizeLabel>("TxtWrnA");
-    Label1 = Built<AutoSizeLabel>("Label1");
-    Panel2 = Built<BevelPanel>("Panel2");
-    TtureB1 = Built<AutoSizeLabel>("TtureB1");
-    TTureB2 = Built<AutoSizeLabel>("TTureB2");
-    TxtHE = Built<AutoSizeLabel>("TxtHE");
-    TxtWrnB = Built<AutoSizeLabel>("TxtWrnB");
-    Label2 = Built<AutoSizeLabel>("Label2");
-    Panel3 = Built<BevelPanel>("Panel3");
-    TtureC = Built<AutoSizeLabel>("TtureC");
-    TxtTurb = Built<AutoSizeLabel>("TxtTurb");
-    Panel4 = Built<BevelPanel>("Panel4");
-    TtureD = Built<AutoSizeLabel>("TtureD");
-    TxtCool = Built<AutoSizeLabel>("TxtCool");
-    TxtTower = Built<AutoSizeLabel>("TxtTower");
-    TxtWrnD = Built<AutoSizeLabel>("TxtWrnD");
-    Label4 = Built<AutoSizeLabel>("Label4");
     memAbout = Built<Memo>("memAbout");
     BitBtn1 = Built<OkButton>("BitBtn1");
     memDied = Built<Memo>("memDied");
     BitBtnDied = Built<OkButton>("BitBtnDied");
 
-    accessibility::Labels(TxtDay, {Day});
-    accessibility::Labels(TxtPwrN, {PwrNow});
-    accessibility::Labels(TxtAvgPwr, {AvgPwr});
-    accessibility::Labels(TxtResLiq, {ResL1, ResL2});
-    accessibility::Labels(TxtResLiq2, {ResL1, ResL2});
-    accessibility::ShowsSetting(P1V, Pump1);
-    accessibility::ShowsSetting(P2V, Pump2);
+    const auto named = [this](std::string_view name) { return Built<QWidget>(name); };
+    accessibility::Labels(named("TxtDay"), {named("Day")});
+    accessibility::Labels(named("TxtPwrN"), {named("PwrNow")});
+    accessibility::Labels(named("TxtAvgPwr"), {named("AvgPwr")});
+    accessibility::Labels(named("TxtResLiq"), {named("ResL1"), named("ResL2")});
+    accessibility::Labels(named("TxtResLiq2"), {named("ResL1"), named("ResL2")});
+    accessibility::ShowsSetting(named("P1V"), named("Pump1"));
+    accessibility::ShowsSetting(named("P2V"), named("Pump2"));
     accessibility::AnnounceOnceShown(this, memAbout);
     // A tip covers no readout and no limit.
     QList<const QWidget*> keepClear;
@@ -210,18 +166,11 @@ void TKRN05f1::CreateMenu()
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     HighlightMenuItems(MainMenu1);
-    const auto item = [this](const char* name, const QString& caption, void (run::RunControl::*handler)()) {
-        QAction* action = MainMenu1->addAction(caption);
-        action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, [this, handler] { (run_.*handler)(); });
-        return action;
-    };
-    Quit1 = item("Quit1", QStringLiteral("&Quit"), &run::RunControl::Quit1Click);
-    mNew = item("mNew", QStringLiteral("&New"), &run::RunControl::mNewClick);
-    Pause1 = item("Pause1", QStringLiteral("&Pause"), &run::RunControl::Pause1Click);
-    Resume = item("Resume", QStringLiteral("&Resume"), &run::RunControl::ResumeClick);
-    SingleStep1 = item("SingleStep1", QStringLiteral("&Single Step"), &run::RunControl::SingleStep1Click);
-    mAbout = item("mAbout", QStringLiteral("&About"), &run::RunControl::mAboutClick);
+    for (const run::menu::Command& command : run::menu::Commands) {
+        QAction* action = MainMenu1->addAction(QString::fromUtf8(command.caption));
+        action->setObjectName(QLatin1String(command.name));
+        connect(action, &QAction::triggered, this, [this, handler = command.handler] { (run_.*handler)(); });
+    }
     accessibility::ReturnFocusAfterCommands(MainMenu1);
 }
 

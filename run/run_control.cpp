@@ -61,10 +61,12 @@ void RunControl::FormCreate()
         front_.CentreWindow();
         NewGame();
         timer_.SetEnabled(false);
-        front_.PlaceAbout(AboutPlace);
-        for (const Readout r : {Readout::TtureA, Readout::TtureB1, Readout::TTureB2, Readout::TtureC, Readout::TtureD})
-            front_.ShowReadout(r);
-        front_.SetBanner(Banner);
+        front_.PlaceAbout(layout::Named("memAbout").startPlace);
+        // The readouts the board starts without.
+        for (const layout::Shows<Readout>& readout : layout::Readouts)
+            if (layout::Named(readout.name).hidden)
+                front_.ShowReadout(readout.output);
+        front_.SetBanner(layout::Named("Panel5").startText);
         front_.SetWindowCaption(Unscramble(StoredMask, StoredScrambledCaption));
     });
 }

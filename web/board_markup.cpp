@@ -3,17 +3,20 @@
 // each control's element gets its kind and look as classes, its text (a
 // readout's after its name, unseen, for a screen reader to read first, and
 // the same name as its title), and `hidden` where the layout hides it; the
-// style gets each control's place, and each scheme's colours with the
-// coloured texts' inks, the edges' shade and the menu's highlight worked out
-// against them. The template holds the elements empty, with only what the
-// page adds of its own (roles, names for a screen reader, the handlers).
+// style gets each control's place, each scheme's colours with the coloured
+// texts' inks, the edges' shade and the menu's highlight worked out against
+// them, and the board's, bars', buttons' and labels' sizes; the menu bar
+// gets its items from the menu table. The template holds the elements
+// empty, with only what the page adds of its own (roles, names for a screen
+// reader, the handlers).
 //
 //   board-markup TEMPLATE OUTPUT
 //
 // Stops with a message and exit status 1 when the template lacks a control's
-// element or the marker for the places, or gives an element a text, class or
-// hidden of its own.
+// element or the marker for the places, colours, sizes or menu items, or gives an
+// element a text, class or hidden of its own.
 
+#include <cctype>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -25,6 +28,7 @@
 
 #include "run/board_layout.h"
 #include "run/edge_shades.h"
+#include "run/menu.h"
 #include "run/text_inks.h"
 
 namespace {
@@ -37,6 +41,10 @@ using run::layout::Look;
 constexpr std::string_view PlacesMarker = "/* the board's places */";
 // And where it takes the colours.
 constexpr std::string_view ColoursMarker = "/* the board's colours */";
+// And where it takes the sizes.
+constexpr std::string_view SizesMarker = "/* the board's sizes */";
+// Where the menu bar takes its items.
+constexpr std::string_view MenuMarker = "<!-- the menu's items -->";
 
 // The page's schemes, each whole: a new scheme is one more row. The face,
 // text, button, track, shadow and highlight are the colours the inks and
@@ -233,6 +241,73 @@ void Fill(std::string& page, const Control& control)
     page.insert(tagEnd, attributes);
 }
 
+// A menu item names its command by its place in the menu table, and shows
+// its access key underlined. Only the first takes the keyboard from Tab;
+// the arrows go along the bar.
+std::string MenuItems()
+{
+    std::string items;
+    for (std::size_t i = 0; i < run::menu::CommandCount; ++i) {
+        const run::menu::Command& command = run::menu::Commands[i];
+        const std::string_view caption = command.caption;
+        const std::size_t amp = caption.find('&');
+        if (amp == std::string_view::npos || amp + 1 == caption.size())
+            throw std::runtime_error("the menu item " + std::string(command.name) + " has no access key");
+        const char key = caption[amp + 1];
+        const auto lower = static_cast<char>(std::tolower(static_cast<unsigned char>(key)));
+        const auto upper = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
+        items += "<button type=\"button\" role=\"menuitem\" id=\"" + std::string(command.name) + "\" data-command=\"" +
+                 std::to_string(i) + "\" data-key=\"" + lower + "\" aria-keyshortcuts=\"Alt+" + upper +
+                 "\" tabindex=\"" + (i == 0 ? "0" : "-1") + "\">" + Escaped(caption.substr(0, amp)) + "<u>" + key +
+                 "</u>" + Escaped(caption.substr(amp + 2)) + "</button>\n";
+    }
+    return items;
+}
+
+// The size every control of that kind has, the style giving each kind one;
+// a label's width is its text's, so only its height counts.
+run::Place SizeOf(Kind kind)
+{
+    const bool heightOnly = kind == Kind::Label;
+    const run::Place* size = nullptr;
+    for (const Control& control : run::layout::Controls) {
+        if (control.kind != kind)
+            continue;
+        if (!size)
+            size = &control.place;
+        else if ((!heightOnly && control.place.width != size->width) || control.place.height != size->height)
+            throw std::runtime_error(std::string("the control ") + control.name + " has a size of its own");
+    }
+    if (!size)
+        throw std::runtime_error("the layout has no control of a kind the page styles");
+    return *size;
+}
+
+std::string Px(int pixels) { return std::to_string(pixels) + "px"; }
+
+// The board's size, and half of it in whole pixels, by which the window is
+// centred as the desktop's is; the bars', OK buttons' and labels' sizes.
+std::string Sizes()
+{
+    using run::layout::BoardHeight;
+    using run::layout::BoardWidth;
+    const run::Place bar = SizeOf(Kind::ScrollBar);
+    const run::Place ok = SizeOf(Kind::OkButton);
+    return ":root { --board-width: " + Px(BoardWidth) + "; --board-height: " + Px(BoardHeight) +
+           "; --board-half-width: " + Px(BoardWidth / 2) + "; --board-half-height: " + Px(BoardHeight / 2) +
+           "; --bar-width: " + Px(bar.width) + "; --bar-length: " + Px(bar.height) + "; --ok-width: " + Px(ok.width) +
+           "; --ok-height: " + Px(ok.height) + "; --label-height: " + Px(SizeOf(Kind::Label).height) + "; }\n";
+}
+
+// Puts what the build writes where the template marks it.
+void Replace(std::string& page, std::string_view marker, const std::string& by)
+{
+    const std::size_t at = page.find(marker);
+    if (at == std::string::npos)
+        throw std::runtime_error("the template has no " + std::string(marker));
+    page.replace(at, marker.size() + 1, by);
+}
+
 std::string Page(std::string page)
 {
     std::string places;
@@ -240,17 +315,13 @@ std::string Page(std::string page)
         Fill(page, control);
         places += PlaceRule(control);
     }
-    const std::size_t marker = page.find(PlacesMarker);
-    if (marker == std::string::npos)
-        throw std::runtime_error("the template's style has no " + std::string(PlacesMarker));
-    page.replace(marker, PlacesMarker.size() + 1, places);
+    Replace(page, PlacesMarker, places);
     std::string colours;
     for (const Scheme& scheme : Schemes)
         colours += Colours(scheme);
-    const std::size_t colourMarker = page.find(ColoursMarker);
-    if (colourMarker == std::string::npos)
-        throw std::runtime_error("the template's style has no " + std::string(ColoursMarker));
-    page.replace(colourMarker, ColoursMarker.size() + 1, colours);
+    Replace(page, ColoursMarker, colours);
+    Replace(page, SizesMarker, Sizes());
+    Replace(page, MenuMarker, MenuItems());
     return page;
 }
 

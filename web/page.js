@@ -23,24 +23,35 @@ var Page = (function () {
   // Each bar's way to drop a drag or a held button.
   var releases = [];
 
-  // A scroll bar: arrows 17 pixels high at each end, a square thumb between.
-  var Arrow = 17;
-  var Travel = 120 - 3 * Arrow;
+  // The board's sizes, as the build wrote them into the style.
+  var root = document.documentElement;
+  var style = getComputedStyle(root);
+  var size = function (name) { return parseFloat(style.getPropertyValue(name)); };
+  // The window's outside: the board, a one-pixel border all round, and the
+  // menu bar and its one-pixel rule.
+  var windowWidth = size('--board-width') + 2;
+  var menuBar = size('--menu-bar');
+  var windowHeight = size('--board-height') + menuBar + 3;
+
+  // A scroll bar: square arrows at each end, a square thumb between.
+  var BarLength = size('--bar-length');
+  var Arrow = size('--bar-width');
+  var Travel = BarLength - 3 * Arrow;
   var thumbTop = function (position) { return Arrow + Math.round(Travel * position / 100); };
 
   // The window is scaled as one piece to fit the page, never enlarged. On a
   // touch screen its menu bar grows to 46 pixels once scaled (a finger's 44
   // and a little to spare), and the scale leaves room for that.
   var touchScreen = matchMedia('(pointer: coarse)');
-  var root = document.documentElement;
   function fit() {
     var touch = touchScreen.matches;
-    var scale = Math.min(1, root.clientWidth / 509, touch ? (root.clientHeight - 46) / 422 : root.clientHeight / 442);
+    var scale = Math.min(1, root.clientWidth / windowWidth,
+      touch ? (root.clientHeight - 46) / (windowHeight - menuBar) : root.clientHeight / windowHeight);
     // Rounded down, so that the scaled window is never a fraction too big.
     scale = Math.max(Math.floor(scale * 10000) / 10000, 0.01);
     root.classList.toggle('touch', touch);
     root.style.setProperty('--scale', scale);
-    root.style.setProperty('--menu-extra', touch ? 46 / scale - 20 + 'px' : '0px');
+    root.style.setProperty('--menu-extra', touch ? 46 / scale - menuBar + 'px' : '0px');
   }
   fit();
   addEventListener('resize', fit);
@@ -150,7 +161,8 @@ var Page = (function () {
   // after it go where they went before.
   function choose(control) {
     if (inMenu()) leaveMenu();
-    call(control.dataset.click);
+    if (control.dataset.command !== undefined) call('Command', Number(control.dataset.command));
+    else call(control.dataset.click);
   }
   // The item whose underlined letter the key is, whatever the keyboard layout.
   function itemFor(event) {
@@ -158,8 +170,9 @@ var Page = (function () {
     return items.filter(function (it) { return it.dataset.key === letter || 'Key' + it.dataset.key.toUpperCase() === event.code; })[0];
   }
 
-  // Buttons and menu items name their click handler.
-  document.querySelectorAll('[data-click]').forEach(function (control) {
+  // A button names its click handler, a menu item its command's place in
+  // the menu table.
+  document.querySelectorAll('[data-click], [data-command]').forEach(function (control) {
     control.addEventListener('click', function () { choose(control); });
   });
   items.forEach(function (item, i) {
@@ -231,7 +244,7 @@ var Page = (function () {
     // the window's scale.
     var barY = function (event) {
       var r = bar.getBoundingClientRect();
-      return (event.clientY - r.top) * 120 / r.height;
+      return (event.clientY - r.top) * BarLength / r.height;
     };
     var move = function (to) { call('Move', index, to); };
     var repeat = 0;
@@ -285,7 +298,7 @@ var Page = (function () {
       } else if (y < Arrow) {
         press('.up');
         holdDown(function () { move(position() - 1); return position() > 0; });
-      } else if (y >= 120 - Arrow) {
+      } else if (y >= BarLength - Arrow) {
         press('.down');
         holdDown(function () { move(position() + 1); return position() < 100; });
       } else if (y < thumb || y >= thumb + Arrow) {

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The game on a page: the run control over the page's board. The page script
 // calls the handlers below, named as the form's, for the player's actions
-// and the clock's firings.
+// and the clock's firings, and Command for a menu item.
 
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
 #include "run/board_layout.h"
+#include "run/menu.h"
 #include "run/run_control.h"
 #include "web_panel.h"
 
@@ -22,12 +23,9 @@ run::RunControl game(panel, panel);
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void Timer1Timer() { game.Timer1Timer(); }
-EMSCRIPTEN_KEEPALIVE void Quit1Click() { game.Quit1Click(); }
-EMSCRIPTEN_KEEPALIVE void mNewClick() { game.mNewClick(); }
-EMSCRIPTEN_KEEPALIVE void Pause1Click() { game.Pause1Click(); }
-EMSCRIPTEN_KEEPALIVE void ResumeClick() { game.ResumeClick(); }
-EMSCRIPTEN_KEEPALIVE void SingleStep1Click() { game.SingleStep1Click(); }
-EMSCRIPTEN_KEEPALIVE void mAboutClick() { game.mAboutClick(); }
+// item: the command's place in the menu table. False, and nothing done, for
+// a place the table does not have.
+EMSCRIPTEN_KEEPALIVE bool Command(int item) { return run::menu::Choose(game, item); }
 EMSCRIPTEN_KEEPALIVE void BitBtn1Click() { game.BitBtn1Click(); }
 EMSCRIPTEN_KEEPALIVE void BitBtnDiedClick() { game.BitBtnDiedClick(); }
 EMSCRIPTEN_KEEPALIVE void MessageClosed() { game.MessageClosed(); }

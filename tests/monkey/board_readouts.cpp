@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QPalette>
 
+#include "window_driver/find_control.h"
+
 namespace monkey {
 
 namespace {
@@ -37,11 +39,17 @@ BoardTexts BoardAfterDay(const plant::PlantState& s)
 BoardTexts ReadBoard(TKRN05f1& form)
 {
     BoardTexts b;
-    const QLabel* const readouts[] = {form.Day,    form.TtureA, form.TtureB1, form.TTureB2, form.TtureC,
-                                      form.TtureD, form.PwrNow, form.AvgPwr,  form.ResL1,   form.ResL2};
+    const QLabel* const readouts[] = {
+        driver::Find<AutoSizeLabel>(form, "Day"),     driver::Find<AutoSizeLabel>(form, "TtureA"),
+        driver::Find<AutoSizeLabel>(form, "TtureB1"), driver::Find<AutoSizeLabel>(form, "TTureB2"),
+        driver::Find<AutoSizeLabel>(form, "TtureC"),  driver::Find<AutoSizeLabel>(form, "TtureD"),
+        driver::Find<AutoSizeLabel>(form, "PwrNow"),  driver::Find<AutoSizeLabel>(form, "AvgPwr"),
+        driver::Find<AutoSizeLabel>(form, "ResL1"),   driver::Find<AutoSizeLabel>(form, "ResL2")};
     for (std::size_t i = 0; i < b.readouts.size(); ++i)
         b.readouts[i] = readouts[i]->text();
-    const QLabel* const warnings[] = {form.TxtWrnA, form.TxtWrnB, form.TxtWrnC, form.TxtWrnD};
+    const QLabel* const warnings[] = {
+        driver::Find<AutoSizeLabel>(form, "TxtWrnA"), driver::Find<AutoSizeLabel>(form, "TxtWrnB"),
+        driver::Find<AutoSizeLabel>(form, "TxtWrnC"), driver::Find<AutoSizeLabel>(form, "TxtWrnD")};
     for (std::size_t i = 0; i < b.warnings.size(); ++i)
         b.warnings[i] = warnings[i]->isVisibleTo(&form);
     return b;
@@ -68,7 +76,8 @@ std::string PumpReadoutFault(TKRN05f1& form)
         const char* name;
         const QScrollBar* bar;
         const AutoSizeLabel* readout;
-    } pumps[] = {{"P1V", form.Pump1, form.P1V}, {"P2V", form.Pump2, form.P2V}};
+    } pumps[] = {{"P1V", driver::Find<ControlScrollBar>(form, "Pump1"), driver::Find<AutoSizeLabel>(form, "P1V")},
+                 {"P2V", driver::Find<ControlScrollBar>(form, "Pump2"), driver::Find<AutoSizeLabel>(form, "P2V")}};
     for (const auto& pump : pumps) {
         const int speed = 100 - pump.bar->value();
         if (pump.readout->text() != Decimal(speed))

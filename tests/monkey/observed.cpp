@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include "window_driver/find_control.h"
+
 namespace monkey {
 
 namespace {
@@ -19,15 +21,15 @@ Focus FocusIn(const TKRN05f1& form)
     const QWidget* focus = QApplication::focusWidget();
     if (!focus)
         return Focus::None;
-    if (focus == form.Pump1)
+    if (focus == driver::Find<ControlScrollBar>(form, "Pump1"))
         return Focus::Pump1;
-    if (focus == form.Pump2)
+    if (focus == driver::Find<ControlScrollBar>(form, "Pump2"))
         return Focus::Pump2;
-    if (focus == form.Rods)
+    if (focus == driver::Find<ControlScrollBar>(form, "Rods"))
         return Focus::Rods;
-    if (focus == form.BitBtn1)
+    if (focus == driver::Find<OkButton>(form, "BitBtn1"))
         return Focus::AboutOk;
-    if (focus == form.BitBtnDied)
+    if (focus == driver::Find<OkButton>(form, "BitBtnDied"))
         return Focus::NoticeOk;
     return Focus::Other;
 }
@@ -62,20 +64,20 @@ Observed Observe(TKRN05f1& form, bool dayDue)
     o.run.interval = form.Run().Timer().Interval();
     o.run.singleStepping = form.Run().SingleStepping();
     o.run.runInterval = run::RunInterval;
-    o.run.aboutMemo = shown(form.memAbout);
-    o.run.aboutOk = shown(form.BitBtn1);
-    o.run.aboutPlace = PlaceOf(form.memAbout);
-    o.run.noticeMemo = shown(form.memDied);
-    o.run.noticeOk = shown(form.BitBtnDied);
-    o.run.noticePlace = PlaceOf(form.memDied);
+    o.run.aboutMemo = shown(driver::Find<Memo>(form, "memAbout"));
+    o.run.aboutOk = shown(driver::Find<OkButton>(form, "BitBtn1"));
+    o.run.aboutPlace = PlaceOf(driver::Find<Memo>(form, "memAbout"));
+    o.run.noticeMemo = shown(driver::Find<Memo>(form, "memDied"));
+    o.run.noticeOk = shown(driver::Find<OkButton>(form, "BitBtnDied"));
+    o.run.noticePlace = PlaceOf(driver::Find<Memo>(form, "memDied"));
     o.run.reserve1 = s.Reserve1;
     o.run.reserve2 = s.Reserve2;
     o.run.dayDue = dayDue;
-    Bar(o, plant::ScrollBar::Pump1) = form.Pump1->value();
-    Bar(o, plant::ScrollBar::Pump2) = form.Pump2->value();
-    Bar(o, plant::ScrollBar::Rods) = form.Rods->value();
+    Bar(o, plant::ScrollBar::Pump1) = driver::Find<ControlScrollBar>(form, "Pump1")->value();
+    Bar(o, plant::ScrollBar::Pump2) = driver::Find<ControlScrollBar>(form, "Pump2")->value();
+    Bar(o, plant::ScrollBar::Rods) = driver::Find<ControlScrollBar>(form, "Rods")->value();
     o.dayNo = s.DayNo;
-    o.dayText = form.Day->text();
+    o.dayText = driver::Find<AutoSizeLabel>(form, "Day")->text();
     o.focus = FocusIn(form);
     return o;
 }

@@ -16,6 +16,7 @@
 #include "day_messages.h"
 #include "observed.h"
 #include "run_state.h"
+#include "window_driver/find_control.h"
 #include "window_driver/game_driver.h"
 #include "window_driver/message_catcher.h"
 #include "window_driver/test_main.h"
@@ -159,7 +160,8 @@ class WindowMonkey : public QObject {
             if (shown.clockRunning)
                 Fail("a message box came up with the day timer on: " + shown.text.toStdString());
         }
-        const QStringList due = DayMessages(lastPlant, s, 100 - form->Pump1->value(), 100 - form->Pump2->value());
+        const QStringList due = DayMessages(lastPlant, s, 100 - driver::Find<ControlScrollBar>(*form, "Pump1")->value(),
+                                            100 - driver::Find<ControlScrollBar>(*form, "Pump2")->value());
         if (texts != due)
             Fail("day " + std::to_string(s.DayNo) + " showed [" + texts.join(" | ").toStdString() + "] instead of [" +
                  due.join(" | ").toStdString() + "]");

@@ -14,6 +14,7 @@
 #include "command_model.h"
 #include "support/run_control_peer.h"
 #include "window_driver/bar_parts.h"
+#include "window_driver/find_control.h"
 #include "window_driver/game_driver.h"
 
 namespace monkey {
@@ -24,34 +25,29 @@ using plant::ScrollBar;
 
 constexpr ScrollBar Bars[] = {ScrollBar::Pump1, ScrollBar::Pump2, ScrollBar::Rods};
 
+const char* BarName(ScrollBar bar) { return run::layout::BarControls[plant::Index(bar)]; }
+
 ControlScrollBar* BarWidget(TKRN05f1& form, ScrollBar bar)
 {
-    switch (bar) {
-    case ScrollBar::Pump1: return form.Pump1;
-    case ScrollBar::Pump2: return form.Pump2;
-    case ScrollBar::Rods: return form.Rods;
-    case ScrollBar::Count: break;
-    }
-    return nullptr;
+    return driver::Find<ControlScrollBar>(form, BarName(bar));
 }
-
-const char* BarName(ScrollBar bar) { return run::layout::BarControls[plant::Index(bar)]; }
 
 struct MenuItem {
     Command command;
     Qt::Key accessKey;
-    QAction* TKRN05f1::*action;
+    // Its object name.
+    const char* action;
     const char* caption;
 };
 
 // In the menu's order.
 constexpr MenuItem MenuItems[] = {
-    {Command::Quit, Qt::Key_Q, &TKRN05f1::Quit1, "Quit"},
-    {Command::New, Qt::Key_N, &TKRN05f1::mNew, "New"},
-    {Command::Pause, Qt::Key_P, &TKRN05f1::Pause1, "Pause"},
-    {Command::Resume, Qt::Key_R, &TKRN05f1::Resume, "Resume"},
-    {Command::SingleStep, Qt::Key_S, &TKRN05f1::SingleStep1, "Single Step"},
-    {Command::About, Qt::Key_A, &TKRN05f1::mAbout, "About"},
+    {Command::Quit, Qt::Key_Q, "Quit1", "Quit"},
+    {Command::New, Qt::Key_N, "mNew", "New"},
+    {Command::Pause, Qt::Key_P, "Pause1", "Pause"},
+    {Command::Resume, Qt::Key_R, "Resume", "Resume"},
+    {Command::SingleStep, Qt::Key_S, "SingleStep1", "Single Step"},
+    {Command::About, Qt::Key_A, "mAbout", "About"},
 };
 
 constexpr int IntentCount = 5;
@@ -121,16 +117,17 @@ Move ClickAt(TKRN05f1& form, const Observed& before, QPoint point, std::string t
     }
     Move move;
     move.answers = {before};
-    if (hit == form.BitBtn1) {
+    if (hit == driver::Find<OkButton>(form, "BitBtn1")) {
         move.answers = {AfterOk(Ok::About, before)};
         text += " (About OK)";
-    } else if (hit == form.BitBtnDied) {
+    } else if (hit == driver::Find<OkButton>(form, "BitBtnDied")) {
         move.answers = {AfterOk(Ok::Notice, before)};
         text += " (wreck OK)";
-    } else if (hit == form.MainMenu1) {
-        const QAction* action = form.MainMenu1->actionAt(form.MainMenu1->mapFrom(&form, point));
+    } else if (hit == driver::Find<QMenuBar>(form, "MainMenu1")) {
+        const QMenuBar* const menu = driver::Find<QMenuBar>(form, "MainMenu1");
+        const QAction* action = menu->actionAt(menu->mapFrom(&form, point));
         for (const MenuItem& item : MenuItems)
-            if (action && action == form.*item.action)
+            if (action && action == driver::Find<QAction>(form, item.action))
                 move = CommandMove(item.command, before, "");
     } else {
         for (const ScrollBar bar : Bars) {
@@ -221,8 +218,9 @@ Move WindowPlayer::UseMenu(TKRN05f1& form, const Observed& before, bool byKey)
         driver::Choose(item.accessKey);
         return CommandMove(item.command, before, std::string("Alt+") + item.caption[0] + " (" + item.caption + ")");
     }
-    QAction* action = form.*item.action;
-    const QPoint point = form.MainMenu1->mapTo(&form, form.MainMenu1->actionGeometry(action).center());
+    QAction* action = driver::Find<QAction>(form, item.action);
+    const QMenuBar* const menu = driver::Find<QMenuBar>(form, "MainMenu1");
+    const QPoint point = menu->mapTo(&form, menu->actionGeometry(action).center());
     return ClickAt(form, before, point, std::string("click menu ") + item.caption + At(point));
 }
 
@@ -354,7 +352,7 @@ Move WindowPlayer::ClickOnBar(TKRN05f1& form, const Observed& before)
 Move WindowPlayer::ClickOk(TKRN05f1& form, const Observed& before)
 {
     std::vector<OkButton*> shown;
-    for (OkButton* button : {form.BitBtn1, form.BitBtnDied})
+    for (OkButton* button : {driver::Find<OkButton>(form, "BitBtn1"), driver::Find<OkButton>(form, "BitBtnDied")})
         if (button->isVisible())
             shown.push_back(button);
     if (shown.empty())
@@ -366,7 +364,7 @@ Move WindowPlayer::ClickOk(TKRN05f1& form, const Observed& before)
     Move move = ClickAt(form, before, point, "click " + button->objectName().toStdString() + At(point));
     // Each OK button lies above its own notice; only the wreck notice, made
     // later, may cover the About OK.
-    const bool mayBeCovered = button == form.BitBtn1 && before.run.noticeMemo;
+    const bool mayBeCovered = button == driver::Find<OkButton>(form, "BitBtn1") && before.run.noticeMemo;
     if (hit != button && !mayBeCovered)
         move.fault = button->objectName().toStdString() + " is shown but covered by " +
                      (hit ? hit->objectName().toStdString() : "nothing");
@@ -424,7 +422,7 @@ Move WindowPlayer::JumpToNearMilestone(TKRN05f1& form, const Observed& before)
 Move WindowPlayer::RestOn(TKRN05f1& form)
 {
     std::vector<QWidget*> tipped;
-    for (QWidget* widget : form.Board->findChildren<QWidget*>())
+    for (QWidget* widget : driver::Find<QWidget>(form, "Board")->findChildren<QWidget*>())
         if (!widget->toolTip().isEmpty() && widget->isVisible())
             tipped.push_back(widget);
     QWidget* control = tipped[Uniform(0, static_cast<int>(tipped.size()) - 1)];

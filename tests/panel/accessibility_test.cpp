@@ -38,16 +38,16 @@ bool Related(QObject* from, QObject* to, QAccessible::Relation relation)
 class Accessibility : public GameTest {
     Q_OBJECT
 
-    QWidget* Named(const QString& name) const { return form->Board->findChild<QWidget*>(name); }
+    QWidget* Named(const QString& name) const { return Find("Board")->findChild<QWidget*>(name); }
 
     void DismissAbout()
     {
-        QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(Find<OkButton>("BitBtn1"), Qt::LeftButton);
         Choose(Qt::Key_P);
     }
 
     // Rods full in, both pumps off: the reactor overheats and loop 1 runs dry.
-    void RunHot() { form->Rods->setValue(0); }
+    void RunHot() { Find<ControlScrollBar>("Rods")->setValue(0); }
 
     void PlayUntil(const std::function<bool()>& done)
     {
@@ -90,9 +90,9 @@ private slots:
         QFETCH(QString, readout);
         QFETCH(QString, name);
         DismissAbout();
-        form->Rods->setValue(80);
-        form->Pump1->setValue(60);
-        form->Pump2->setValue(70);
+        Find<ControlScrollBar>("Rods")->setValue(80);
+        Find<ControlScrollBar>("Pump1")->setValue(60);
+        Find<ControlScrollBar>("Pump2")->setValue(70);
         for (int day = 0; day < 3; ++day)
             form->Run().Timer1Timer();
         auto* label = qobject_cast<QLabel*>(Named(readout));
@@ -143,8 +143,8 @@ private slots:
         QVERIFY(Related(Named(from), Named(to), QAccessible::Relation(relation)));
         QVERIFY(Related(Named(to), Named(from), QAccessible::Relation(back)));
         // The speeds belong to their own pumps only.
-        QVERIFY(!Related(form->P1V, form->Pump2, QAccessible::Controller));
-        QVERIFY(!Related(form->Day, form->TxtPwrN, QAccessible::Label));
+        QVERIFY(!Related(Find<AutoSizeLabel>("P1V"), Find<ControlScrollBar>("Pump2"), QAccessible::Controller));
+        QVERIFY(!Related(Find<AutoSizeLabel>("Day"), Find<AutoSizeLabel>("TxtPwrN"), QAccessible::Label));
     }
 
     void eachBarsValueIsItsSetting_data() { bar_moves::AddRows(); }
@@ -172,7 +172,8 @@ private slots:
 
     void increaseRaisesTheSettingAndASetValueIsTheSetting()
     {
-        for (ControlScrollBar* bar : {form->Pump1, form->Rods, form->Pump2}) {
+        for (ControlScrollBar* bar :
+             {Find<ControlScrollBar>("Pump1"), Find<ControlScrollBar>("Rods"), Find<ControlScrollBar>("Pump2")}) {
             QAccessibleInterface* accessible = Accessible(bar);
             QAccessibleActionInterface* actions = accessible->actionInterface();
             QAccessibleValueInterface* value = accessible->valueInterface();
@@ -192,23 +193,24 @@ private slots:
             QCOMPARE(value->currentValue().toInt(), 100);
         }
         // The pump's own change event follows, as it does for a key.
-        Accessible(form->Pump1)->valueInterface()->setCurrentValue(93);
-        QCOMPARE(form->P1V->text(), QStringLiteral("93"));
-        QCOMPARE(form->P1V->Hue(), std::optional(run::Yellow));
+        Accessible(Find<ControlScrollBar>("Pump1"))->valueInterface()->setCurrentValue(93);
+        QCOMPARE(Find<AutoSizeLabel>("P1V")->text(), QStringLiteral("93"));
+        QCOMPARE(Find<AutoSizeLabel>("P1V")->Hue(), std::optional(run::Yellow));
     }
 
     void panelsAreGroupingsAndTheBannerReadsItsCaption()
     {
-        for (BevelPanel* panel : {form->Panel1, form->Panel2, form->Panel3, form->Panel4, form->Panel5})
+        for (BevelPanel* panel : {Find<BevelPanel>("Panel1"), Find<BevelPanel>("Panel2"), Find<BevelPanel>("Panel3"),
+                                  Find<BevelPanel>("Panel4"), Find<BevelPanel>("Panel5")})
             QCOMPARE(Accessible(panel)->role(), QAccessible::Grouping);
-        QCOMPARE(Accessible(form->Panel1)->text(QAccessible::Name), QStringLiteral("Reactor"));
-        QVERIFY(!Accessible(form->Panel1)->textInterface());
-        QCOMPARE(TextOf(form->Panel5), QStringLiteral("Kelvara, ver 29 Dec 08"));
+        QCOMPARE(Accessible(Find<BevelPanel>("Panel1"))->text(QAccessible::Name), QStringLiteral("Reactor"));
+        QVERIFY(!Accessible(Find<BevelPanel>("Panel1"))->textInterface());
+        QCOMPARE(TextOf(Find<BevelPanel>("Panel5")), QStringLiteral("Kelvara, ver 29 Dec 08"));
     }
 
     void memosAreReadOnlyTextReadLineByLine()
     {
-        for (Memo* memo : {form->memAbout, form->memDied}) {
+        for (Memo* memo : {Find<Memo>("memAbout"), Find<Memo>("memDied")}) {
             QAccessibleInterface* accessible = Accessible(memo);
             QCOMPARE(TextOf(memo), memo->Text());
             QVERIFY(accessible->state().readOnly);
@@ -221,14 +223,14 @@ private slots:
                 &end);
             QCOMPARE(third.trimmed(), memo->Text().split('\n')[2]);
         }
-        QVERIFY(Accessible(form->memDied)->textInterface()->characterRect(0).isValid());
+        QVERIFY(Accessible(Find<Memo>("memDied"))->textInterface()->characterRect(0).isValid());
     }
 
     void theArrowKeysWalkAMemoLineByLine()
     {
-        const QStringList lines = form->memAbout->Text().split('\n');
-        driver::FocusOn(form->memAbout);
-        QAccessibleTextInterface* text = Accessible(form->memAbout)->textInterface();
+        const QStringList lines = Find<Memo>("memAbout")->Text().split('\n');
+        driver::FocusOn(Find<Memo>("memAbout"));
+        QAccessibleTextInterface* text = Accessible(Find<Memo>("memAbout"))->textInterface();
         const auto lineAtCaret = [text] {
             int start = -1, end = -1;
             return text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).chopped(1);
@@ -242,13 +244,13 @@ private slots:
         Press(Qt::Key_Down);
         Press(Qt::Key_End);
         Press(Qt::Key_Left);
-        QCOMPARE(text->cursorPosition(), form->memAbout->Text().indexOf(lines[2]) + lines[2].size() - 1);
+        QCOMPARE(text->cursorPosition(), Find<Memo>("memAbout")->Text().indexOf(lines[2]) + lines[2].size() - 1);
         Press(Qt::Key_Home);
-        QCOMPARE(text->cursorPosition(), form->memAbout->Text().indexOf(lines[2]));
+        QCOMPARE(text->cursorPosition(), Find<Memo>("memAbout")->Text().indexOf(lines[2]));
         Press(Qt::Key_End, Qt::ControlModifier);
-        QCOMPARE(text->cursorPosition(), form->memAbout->Text().size());
+        QCOMPARE(text->cursorPosition(), Find<Memo>("memAbout")->Text().size());
         Press(Qt::Key_Down);
-        QCOMPARE(text->cursorPosition(), form->memAbout->Text().size());
+        QCOMPARE(text->cursorPosition(), Find<Memo>("memAbout")->Text().size());
         Press(Qt::Key_Up);
         QCOMPARE(lineAtCaret(), lines[lines.size() - 2]);
         Press(Qt::Key_Home, Qt::ControlModifier);
@@ -256,22 +258,22 @@ private slots:
         Press(Qt::Key_Up);
         QCOMPARE(text->cursorPosition(), 0);
         // Only a screen reader sees the caret: the game stands as it was.
-        QVERIFY(form->memAbout->isVisible());
+        QVERIFY(Find<Memo>("memAbout")->isVisible());
         QVERIFY(!form->Run().Timer().Enabled());
-        QCOMPARE(QApplication::focusWidget(), form->memAbout);
+        QCOMPARE(QApplication::focusWidget(), Find<Memo>("memAbout"));
     }
 
     void theAboutTextIsANoticeThatSaysEnterStartsTheDays()
     {
-        QAccessibleInterface* about = Accessible(form->memAbout);
+        QAccessibleInterface* about = Accessible(Find<Memo>("memAbout"));
         QCOMPARE(about->role(), QAccessible::Notification);
         QCOMPARE(about->text(QAccessible::Name), QStringLiteral("About"));
         const QString description = about->text(QAccessible::Description);
         QVERIFY2(description.startsWith(QStringLiteral("OK or Enter starts the days")), qPrintable(description));
-        QVERIFY(description.endsWith(form->memAbout->Text()));
+        QVERIFY(description.endsWith(Find<Memo>("memAbout")->Text()));
         QVERIFY(!about->state().invisible);
         // The keyboard stays where Tab starts, and Enter does what it says.
-        QCOMPARE(QApplication::focusWidget(), form->Pump1);
+        QCOMPARE(QApplication::focusWidget(), Find<ControlScrollBar>("Pump1"));
         Press(Qt::Key_Return);
         QVERIFY(about->state().invisible);
         QVERIFY(form->Run().Timer().Enabled());
@@ -323,8 +325,8 @@ private slots:
     {
         DismissAbout();
         RunHot();
-        PlayUntil([this] { return form->TxtWrnA->isVisible(); });
-        QVERIFY(!Accessible(form->TxtWrnA)->state().invisible);
+        PlayUntil([this] { return Find<AutoSizeLabel>("TxtWrnA")->isVisible(); });
+        QVERIFY(!Accessible(Find<AutoSizeLabel>("TxtWrnA"))->state().invisible);
         QVERIFY(form->Run().State().TempA > 800);
     }
 
@@ -332,16 +334,16 @@ private slots:
     {
         DismissAbout();
         RunHot();
-        QAccessibleInterface* notice = Accessible(form->memDied);
+        QAccessibleInterface* notice = Accessible(Find<Memo>("memDied"));
         QVERIFY(notice->state().invisible);
-        PlayUntil([this] { return form->memDied->isVisible(); });
+        PlayUntil([this] { return Find<Memo>("memDied")->isVisible(); });
         QVERIFY(!notice->state().invisible);
         QCOMPARE(notice->role(), QAccessible::Notification);
         QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("Wreck notice"));
         const QString description = notice->text(QAccessible::Description);
         QVERIFY2(description.startsWith(QStringLiteral("The plant is wrecked. OK or Enter starts a new game")),
                  qPrintable(description));
-        QVERIFY(description.endsWith(form->memDied->Text()));
+        QVERIFY(description.endsWith(Find<Memo>("memDied")->Text()));
         // Enter, as the notice says, starts the new game.
         Press(Qt::Key_Return);
         QVERIFY(notice->state().invisible);

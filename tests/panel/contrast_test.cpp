@@ -84,8 +84,8 @@ private slots:
         if (name != QLatin1String("memAbout") && name != QLatin1String("BitBtn1")) {
             form->Run().BitBtn1Click();
             form->Run().Pause1Click();
-            form->Pump1->setValue(0);
-            form->Pump2->setValue(60);
+            Find<ControlScrollBar>("Pump1")->setValue(0);
+            Find<ControlScrollBar>("Pump2")->setValue(60);
             form->Run().Timer1Timer();
             // A warning up at every station, and pump 1 at 100.
             form->SetWarnings({true, true, true, true});
@@ -94,8 +94,8 @@ private slots:
             form->ShowWreckNotice(run::layout::Named("memDied").place);
 
         QRect box;
-        if (QAction* item = form->MainMenu1->findChild<QAction*>(name)) {
-            box = form->MainMenu1->actionGeometry(item).translated(form->MainMenu1->pos());
+        if (QAction* item = Find<QMenuBar>("MainMenu1")->findChild<QAction*>(name)) {
+            box = Find<QMenuBar>("MainMenu1")->actionGeometry(item).translated(Find<QMenuBar>("MainMenu1")->pos());
         } else {
             QWidget* widget = form->findChild<QWidget*>(name);
             QVERIFY(widget);

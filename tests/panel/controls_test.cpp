@@ -15,7 +15,7 @@ using driver::Press;
 class Controls : public GameTest {
     Q_OBJECT
 
-    ControlScrollBar* BarNamed(const QString& name) const { return form->Board->findChild<ControlScrollBar*>(name); }
+    ControlScrollBar* BarNamed(const QString& name) const { return Find("Board")->findChild<ControlScrollBar*>(name); }
 
 private slots:
     void pumpReadoutsTurnYellowFrom90Upward_data()
@@ -41,7 +41,7 @@ private slots:
         QFETCH(int, speed);
         QFETCH(bool, yellow);
         ControlScrollBar* bar = BarNamed(pump);
-        auto* label = form->Board->findChild<AutoSizeLabel*>(readout);
+        auto* label = Find("Board")->findChild<AutoSizeLabel*>(readout);
         bar->setValue(100 - speed);
         QCOMPARE(label->text(), QString::number(speed));
         // Otherwise the window's own text colour.
@@ -50,27 +50,28 @@ private slots:
 
     void aPumpReadoutTurnsBlackAgainAt89()
     {
-        driver::FocusOn(form->Pump1);
+        driver::FocusOn(Find<ControlScrollBar>("Pump1"));
         Press(Qt::Key_Home);
-        QCOMPARE(form->P1V->Hue(), std::optional(run::Yellow));
+        QCOMPARE(Find<AutoSizeLabel>("P1V")->Hue(), std::optional(run::Yellow));
         Press(Qt::Key_PageDown);
         Press(Qt::Key_PageDown);
         Press(Qt::Key_Down);
-        QCOMPARE(form->P1V->text(), QStringLiteral("89"));
-        QCOMPARE(form->P1V->Hue(), std::nullopt);
+        QCOMPARE(Find<AutoSizeLabel>("P1V")->text(), QStringLiteral("89"));
+        QCOMPARE(Find<AutoSizeLabel>("P1V")->Hue(), std::nullopt);
     }
 
     void newGameStopsTheRunningPumps()
     {
-        form->Pump1->setValue(5);
-        form->Pump2->setValue(50);
-        form->Rods->setValue(0);
+        Find<ControlScrollBar>("Pump1")->setValue(5);
+        Find<ControlScrollBar>("Pump2")->setValue(50);
+        Find<ControlScrollBar>("Rods")->setValue(0);
         driver::Choose(Qt::Key_N);
-        for (const ControlScrollBar* bar : {form->Pump1, form->Pump2, form->Rods})
+        for (const ControlScrollBar* bar :
+             {Find<ControlScrollBar>("Pump1"), Find<ControlScrollBar>("Pump2"), Find<ControlScrollBar>("Rods")})
             QCOMPARE(bar->value(), 100);
-        QCOMPARE(form->P1V->text(), QStringLiteral("0"));
-        QCOMPARE(form->P1V->Hue(), std::nullopt);
-        QCOMPARE(form->P2V->text(), QStringLiteral("0"));
+        QCOMPARE(Find<AutoSizeLabel>("P1V")->text(), QStringLiteral("0"));
+        QCOMPARE(Find<AutoSizeLabel>("P1V")->Hue(), std::nullopt);
+        QCOMPARE(Find<AutoSizeLabel>("P2V")->text(), QStringLiteral("0"));
     }
 
     void scrollBarsAnswerTheKeyboard_data() { bar_moves::AddRows(); }
@@ -81,7 +82,7 @@ private slots:
         QFETCH(QList<int>, keys);
         QFETCH(int, setting);
         // Reached by Tab from the first control, as a player would.
-        QCOMPARE(QApplication::focusWidget(), form->Pump1);
+        QCOMPARE(QApplication::focusWidget(), Find<ControlScrollBar>("Pump1"));
         while (QApplication::focusWidget()->objectName() != bar)
             Press(Qt::Key_Tab);
         for (const int key : keys)
@@ -92,7 +93,7 @@ private slots:
     void theDaysReadTheBarsAsThePlayerLeftThem()
     {
         // Rods 10, both pumps 50: the reactor reads 21 on day 2.
-        driver::FocusOn(form->Pump1);
+        driver::FocusOn(Find<ControlScrollBar>("Pump1"));
         for (int i = 0; i < 10; ++i)
             Press(Qt::Key_PageUp);
         Press(Qt::Key_Tab);
@@ -101,12 +102,12 @@ private slots:
         Press(Qt::Key_Tab);
         for (int i = 0; i < 10; ++i)
             Press(Qt::Key_PageUp);
-        QCOMPARE(form->P1V->text(), QStringLiteral("50"));
-        QCOMPARE(form->P2V->text(), QStringLiteral("50"));
+        QCOMPARE(Find<AutoSizeLabel>("P1V")->text(), QStringLiteral("50"));
+        QCOMPARE(Find<AutoSizeLabel>("P2V")->text(), QStringLiteral("50"));
         form->Run().Timer1Timer();
-        QCOMPARE(form->TtureA->text(), QStringLiteral("21"));
-        QCOMPARE(form->TtureB1->text(), QStringLiteral("20"));
-        QCOMPARE(form->TTureB2->text(), QStringLiteral("16"));
+        QCOMPARE(Find<AutoSizeLabel>("TtureA")->text(), QStringLiteral("21"));
+        QCOMPARE(Find<AutoSizeLabel>("TtureB1")->text(), QStringLiteral("20"));
+        QCOMPARE(Find<AutoSizeLabel>("TTureB2")->text(), QStringLiteral("16"));
     }
 
     void enterClicksTheVisibleOkButton_data()
@@ -144,13 +145,13 @@ private slots:
         if (!aboutShown)
             form->Run().BitBtn1Click();
         QStringList clicks;
-        for (OkButton* button : {form->BitBtn1, form->BitBtnDied})
+        for (OkButton* button : {Find<OkButton>("BitBtn1"), Find<OkButton>("BitBtnDied")})
             connect(button, &QPushButton::clicked, this, [&clicks, button] { clicks << button->objectName(); });
-        driver::FocusOn(form->Board->findChild<QWidget*>(focus));
+        driver::FocusOn(Find("Board")->findChild<QWidget*>(focus));
         const auto mods = Qt::KeyboardModifiers(modifiers);
         Press(mods & Qt::KeypadModifier ? Qt::Key_Enter : Qt::Key_Return, mods);
         QCOMPARE(clicks, clicked.isEmpty() ? QStringList() : QStringList({clicked}));
-        for (OkButton* button : {form->BitBtn1, form->BitBtnDied})
+        for (OkButton* button : {Find<OkButton>("BitBtn1"), Find<OkButton>("BitBtnDied")})
             disconnect(button, &QPushButton::clicked, this, nullptr);
     }
 
@@ -172,19 +173,20 @@ private slots:
         form->Run().BitBtn1Click();
         RunControlPeer(form->Run()).State().Reserve1 = 0;
         form->Run().Timer1Timer();
-        QVERIFY(form->BitBtnDied->isVisible());
-        driver::FocusOn(form->Board->findChild<QWidget*>(focus));
+        QVERIFY(Find<OkButton>("BitBtnDied")->isVisible());
+        driver::FocusOn(Find("Board")->findChild<QWidget*>(focus));
         QStringList seen;
-        for (int i = 0; i < 6 && QApplication::focusWidget() != form->BitBtnDied; ++i) {
+        for (int i = 0; i < 6 && QApplication::focusWidget() != Find<OkButton>("BitBtnDied"); ++i) {
             Press(back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
             seen << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("none"));
         }
-        QVERIFY2(QApplication::focusWidget() == form->BitBtnDied, qPrintable(seen.join(QLatin1String(", "))));
+        QVERIFY2(QApplication::focusWidget() == Find<OkButton>("BitBtnDied"),
+                 qPrintable(seen.join(QLatin1String(", "))));
     }
 
     void theOkButtonsShowTheirCheckMark()
     {
-        for (const OkButton* button : {form->BitBtn1, form->BitBtnDied}) {
+        for (const OkButton* button : {Find<OkButton>("BitBtn1"), Find<OkButton>("BitBtnDied")}) {
             QCOMPARE(button->text(), QStringLiteral("OK"));
             const QImage glyph = button->icon().pixmap(16, 16).toImage();
             int inked = 0;

@@ -137,17 +137,18 @@ private slots:
         // The About memo and its button first, then the board at play.
         QImage shot = Shot();
         // It stands on its memo's lower bevel, so its bottom is not on the memo.
-        OkButtonSides(QStringLiteral("BitBtn1"), shot, form->BitBtn1, false);
-        form->BitBtn1->setFocus();
+        OkButtonSides(QStringLiteral("BitBtn1"), shot, Find<OkButton>("BitBtn1"), false);
+        Find<OkButton>("BitBtn1")->setFocus();
         shot = Shot();
         {
-            const QPoint corner = InForm(form->BitBtn1, form->BitBtn1->rect()).topLeft();
+            const QPoint corner = InForm(Find<OkButton>("BitBtn1"), Find<OkButton>("BitBtn1")->rect()).topLeft();
             Check(QStringLiteral("BitBtn1 focus mark"), Pair(shot, corner + QPoint(14, 4), corner + QPoint(14, 6)));
         }
 
         form->Run().BitBtn1Click();
         form->Run().Pause1Click();
-        QScrollBar* bars[] = {form->Pump1, form->Rods, form->Pump2};
+        QScrollBar* bars[] = {Find<ControlScrollBar>("Pump1"), Find<ControlScrollBar>("Rods"),
+                              Find<ControlScrollBar>("Pump2")};
         for (QScrollBar* bar : bars)
             bar->setValue(50);
         form->setFocus();
@@ -170,9 +171,7 @@ private slots:
                 Check(name + QStringLiteral(" %1 arrow").arg(QLatin1String(what)),
                       Pair(shot, {whole.left() + side / 2, top + side / 2}, {whole.left() + 3, top + 3}));
         }
-        for (QWidget* box : {static_cast<QWidget*>(form->Panel5), static_cast<QWidget*>(form->Panel1),
-                             static_cast<QWidget*>(form->Panel2), static_cast<QWidget*>(form->Panel3),
-                             static_cast<QWidget*>(form->Panel4)})
+        for (QWidget* box : {Find("Panel5"), Find("Panel1"), Find("Panel2"), Find("Panel3"), Find("Panel4")})
             Sides(box->objectName(), shot, InForm(box, box->rect()), allEdges);
 
         // Held arrows, and the focus mark on a thumb idle and held.
@@ -206,8 +205,8 @@ private slots:
 
         // The menu's highlight, by pointer and by keyboard, on an item against
         // the bar's end, which no item covers.
-        QMenuBar* menu = form->MainMenu1;
-        const QRect item = menu->actionGeometry(form->Pause1);
+        QMenuBar* menu = Find<QMenuBar>("MainMenu1");
+        const QRect item = menu->actionGeometry(Find<QAction>("Pause1"));
         const QPoint ground = menu->mapTo(form.get(), QPoint(menu->width() - 3, menu->height() / 2));
         const auto highlight = [&](const QString& what) {
             shot = Shot();
@@ -222,21 +221,21 @@ private slots:
         QMouseEvent move(QEvent::MouseMove, item.center(), menu->mapToGlobal(item.center()), Qt::NoButton, Qt::NoButton,
                          {});
         QCoreApplication::sendEvent(menu, &move);
-        QCOMPARE(menu->activeAction(), form->Pause1);
+        QCOMPARE(menu->activeAction(), Find<QAction>("Pause1"));
         highlight(QStringLiteral("menu highlight by pointer"));
         QTest::mouseMove(form.get(), QPoint(form->width() - 2, form->height() - 2));
         menu->setActiveAction(nullptr);
         QTest::keyClick(form.get(), Qt::Key_Alt);
         QTest::keyClick(menu, Qt::Key_Right);
         QTest::keyClick(menu, Qt::Key_Right);
-        QCOMPARE(menu->activeAction(), form->Pause1);
+        QCOMPARE(menu->activeAction(), Find<QAction>("Pause1"));
         highlight(QStringLiteral("menu highlight by keyboard"));
         QTest::keyClick(menu, Qt::Key_Escape);
 
         // The wreck notice's button on its memo.
         form->ShowWreckNotice(run::layout::Named("memDied").place);
         shot = Shot();
-        OkButtonSides(QStringLiteral("BitBtnDied"), shot, form->BitBtnDied, true);
+        OkButtonSides(QStringLiteral("BitBtnDied"), shot, Find<OkButton>("BitBtnDied"), true);
 
         QVERIFY2(failures_.isEmpty(), qPrintable(failures_.join(QStringLiteral("; "))));
     }

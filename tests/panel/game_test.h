@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QTest>
 
+#include "window_driver/find_control.h"
 #include "window_driver/game_driver.h"
 #include "window_driver/message_catcher.h"
 
@@ -16,6 +17,13 @@ class GameTest : public QObject {
     Q_OBJECT
 
 protected:
+    // The window's control of that name.
+    template <typename Control = QWidget>
+    Control* Find(const char* name) const
+    {
+        return driver::Find<Control>(*form, name);
+    }
+
     std::unique_ptr<TKRN05f1> form;
     std::unique_ptr<MessageCatcher> catcher;
 

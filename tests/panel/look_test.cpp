@@ -68,14 +68,14 @@ private slots:
 
     void theControlsAreDrawnDark()
     {
-        const QRect menuItem = form->MainMenu1->actionGeometry(form->Quit1);
-        const QColor menu = PixelOf(form->MainMenu1, menuItem.bottomRight() + QPoint(2, -1));
-        const QColor memo = PixelOf(form->memAbout, form->memAbout->rect().topRight() + QPoint(-8, 8));
-        const QColor button = PixelOf(form->BitBtn1, QPoint(8, form->BitBtn1->height() / 2));
+        const QRect menuItem = Find<QMenuBar>("MainMenu1")->actionGeometry(Find<QAction>("Quit1"));
+        const QColor menu = PixelOf(Find<QMenuBar>("MainMenu1"), menuItem.bottomRight() + QPoint(2, -1));
+        const QColor memo = PixelOf(Find<Memo>("memAbout"), Find<Memo>("memAbout")->rect().topRight() + QPoint(-8, 8));
+        const QColor button = PixelOf(Find<OkButton>("BitBtn1"), QPoint(8, Find<OkButton>("BitBtn1")->height() / 2));
         form->Run().BitBtn1Click();
         form->Run().Pause1Click();
-        const QColor track = PixelOf(form->Pump1, QPoint(8, 40));
-        const QColor face = PixelOf(form->Board, QPoint(420, 130));
+        const QColor track = PixelOf(Find<ControlScrollBar>("Pump1"), QPoint(8, 40));
+        const QColor face = PixelOf(Find("Board"), QPoint(420, 130));
         QCOMPARE(memo, DarkPalette().color(QPalette::Base));
         QCOMPARE(face, DarkPalette().color(QPalette::Window));
         QCOMPARE(track, DarkPalette().color(QPalette::Midlight));
@@ -128,7 +128,7 @@ private slots:
             form->ShowWreckNotice(run::layout::Named("memDied").place);
         QList<QImage> shots;
         for (const QString& name : controls) {
-            driver::FocusOn(form->Board->findChild<QWidget*>(name));
+            driver::FocusOn(Find("Board")->findChild<QWidget*>(name));
             shots << form->grab().toImage();
         }
         for (qsizetype i = 0; i < shots.size(); ++i)
@@ -146,24 +146,26 @@ private slots:
     void aControlsFocusMarkGoesWhenTheFocusMovesOn()
     {
         QFETCH(QString, name);
-        auto* control = form->Board->findChild<QWidget*>(name);
-        driver::FocusOn(name == QLatin1String("Pump1") ? form->Pump2 : form->Pump1);
+        auto* control = Find("Board")->findChild<QWidget*>(name);
+        driver::FocusOn(name == QLatin1String("Pump1") ? Find<ControlScrollBar>("Pump2")
+                                                       : Find<ControlScrollBar>("Pump1"));
         const QImage without = control->grab().toImage();
         driver::FocusOn(control);
         const QImage with = control->grab().toImage();
-        driver::FocusOn(name == QLatin1String("Pump1") ? form->Pump2 : form->Pump1);
+        driver::FocusOn(name == QLatin1String("Pump1") ? Find<ControlScrollBar>("Pump2")
+                                                       : Find<ControlScrollBar>("Pump1"));
         QVERIFY(with != without);
         QCOMPARE(control->grab().toImage(), without);
     }
 
     void bothOkButtonsAreDrawnAsDefaultButtons()
     {
-        driver::FocusOn(form->Pump1);
-        QPushButton plain(QStringLiteral("OK"), form->Board);
-        plain.setIcon(form->BitBtn1->icon());
-        plain.setIconSize(form->BitBtn1->iconSize());
-        plain.setGeometry(form->BitBtn1->geometry());
-        for (OkButton* button : {form->BitBtn1, form->BitBtnDied}) {
+        driver::FocusOn(Find<ControlScrollBar>("Pump1"));
+        QPushButton plain(QStringLiteral("OK"), Find("Board"));
+        plain.setIcon(Find<OkButton>("BitBtn1")->icon());
+        plain.setIconSize(Find<OkButton>("BitBtn1")->iconSize());
+        plain.setGeometry(Find<OkButton>("BitBtn1")->geometry());
+        for (OkButton* button : {Find<OkButton>("BitBtn1"), Find<OkButton>("BitBtnDied")}) {
             QVERIFY(button->isDefault());
             button->show();
             QVERIFY(button->grab().toImage() != plain.grab().toImage());
@@ -187,7 +189,7 @@ private slots:
         QFETCH(int, top);
         form->Run().BitBtn1Click();
         form->Run().Pause1Click();
-        ControlScrollBar* bar = form->Rods;
+        ControlScrollBar* bar = Find<ControlScrollBar>("Rods");
         bar->setValue(position);
         const QStyleOptionSlider option = BarOption(bar);
         const QRect thumb = BarPart(bar, QStyle::SC_ScrollBarSlider);
@@ -222,7 +224,7 @@ private slots:
             form->Run().BitBtn1Click();
             form->Run().Pause1Click();
         }
-        auto* widget = form->Board->findChild<QWidget*>(name);
+        auto* widget = Find("Board")->findChild<QWidget*>(name);
         QStringList opened;
         QTimer poll;
         connect(&poll, &QTimer::timeout, [&] {
@@ -232,14 +234,14 @@ private slots:
             }
         });
         poll.start(1);
-        const int position = form->Rods->value();
+        const int position = Find<ControlScrollBar>("Rods")->value();
         QTest::mouseClick(widget, Qt::RightButton, Qt::NoModifier, widget->rect().center());
         QContextMenuEvent key(QContextMenuEvent::Keyboard, widget->rect().center(),
                               widget->mapToGlobal(widget->rect().center()));
         QApplication::sendEvent(widget, &key);
         QTest::qWait(20);
         QCOMPARE(opened, QStringList());
-        QCOMPARE(form->Rods->value(), position);
+        QCOMPARE(Find<ControlScrollBar>("Rods")->value(), position);
     }
 
     // The sizes in the layout are those of the design font; bold labels were
@@ -269,7 +271,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, width);
         // The layout texts, as P1V and P2V read before start-up set them.
-        auto* label = form->Board->findChild<AutoSizeLabel*>(name);
+        auto* label = Find("Board")->findChild<AutoSizeLabel*>(name);
         QVERIFY(label);
         if (name == QLatin1String("P1V") || name == QLatin1String("P2V"))
             label->SetCaption(name);
@@ -281,8 +283,11 @@ private slots:
 
     void stationLabelsKeepClearOfTheirBevels()
     {
-        for (const QLabel* label : {form->TxtRea, form->TxtWrnA, form->Label1, form->TxtHE, form->TxtWrnB, form->Label2,
-                                    form->TxtTurb, form->TxtCool, form->TxtTower, form->TxtWrnD, form->Label4}) {
+        for (const QLabel* label :
+             {Find<AutoSizeLabel>("TxtRea"), Find<AutoSizeLabel>("TxtWrnA"), Find<AutoSizeLabel>("Label1"),
+              Find<AutoSizeLabel>("TxtHE"), Find<AutoSizeLabel>("TxtWrnB"), Find<AutoSizeLabel>("Label2"),
+              Find<AutoSizeLabel>("TxtTurb"), Find<AutoSizeLabel>("TxtCool"), Find<AutoSizeLabel>("TxtTower"),
+              Find<AutoSizeLabel>("TxtWrnD"), Find<AutoSizeLabel>("Label4")}) {
             const auto* panel = static_cast<const QFrame*>(label->parentWidget());
             QVERIFY2(label->geometry().right() < panel->contentsRect().right(), qPrintable(label->objectName()));
         }

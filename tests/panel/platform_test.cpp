@@ -21,6 +21,7 @@
 #include "run/day_timer.h"
 #include "schemes.h"
 #include "support/run_control_peer.h"
+#include "window_driver/find_control.h"
 #include "window_driver/game_driver.h"
 #include "window_driver/message_catcher.h"
 #include "window_driver/test_main.h"
@@ -149,22 +150,22 @@ private slots:
     {
         auto form = driver::StartGame();
         MessageCatcher catcher(&form->DayClock());
-        QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(driver::Find<OkButton>(*form, "BitBtn1"), Qt::LeftButton);
         driver::Choose(Qt::Key_P);
         // The average power divides by the day number, now 0.
         RunControlPeer(form->Run()).State().DayNo = -1;
         driver::Choose(Qt::Key_S);
         QTRY_COMPARE(catcher.Texts(), QStringList({"Division by zero"}));
-        QCOMPARE(form->Day->text(), QStringLiteral("0"));
-        QCOMPARE(form->PwrNow->text(), QStringLiteral("0"));
-        QCOMPARE(form->AvgPwr->text(), QStringLiteral("   -"));
-        QCOMPARE(form->ResL1->text(), QStringLiteral("ResL1"));
+        QCOMPARE(driver::Find<AutoSizeLabel>(*form, "Day")->text(), QStringLiteral("0"));
+        QCOMPARE(driver::Find<AutoSizeLabel>(*form, "PwrNow")->text(), QStringLiteral("0"));
+        QCOMPARE(driver::Find<AutoSizeLabel>(*form, "AvgPwr")->text(), QStringLiteral("   -"));
+        QCOMPARE(driver::Find<AutoSizeLabel>(*form, "ResL1")->text(), QStringLiteral("ResL1"));
         QVERIFY(!form->Run().Timer().Enabled());
         driver::Choose(Qt::Key_S);
-        QTRY_COMPARE(form->Day->text(), QStringLiteral("1"));
+        QTRY_COMPARE(driver::Find<AutoSizeLabel>(*form, "Day")->text(), QStringLiteral("1"));
         QTRY_VERIFY(!form->Run().Timer().Enabled());
-        QCOMPARE(form->AvgPwr->text(), QStringLiteral("0"));
-        QCOMPARE(form->ResL1->text(), QStringLiteral("20"));
+        QCOMPARE(driver::Find<AutoSizeLabel>(*form, "AvgPwr")->text(), QStringLiteral("0"));
+        QCOMPARE(driver::Find<AutoSizeLabel>(*form, "ResL1")->text(), QStringLiteral("20"));
         QCOMPARE(catcher.messages.size(), 1);
     }
 

@@ -16,7 +16,7 @@ using driver::PressTimes;
 class RunControl : public GameTest {
     Q_OBJECT
 
-    QString Day() const { return form->Day->text(); }
+    QString Day() const { return Find<AutoSizeLabel>("Day")->text(); }
     const run::DayTimer& Timer() const { return form->Run().Timer(); }
     plant::PlantState& State() const { return RunControlPeer(form->Run()).State(); }
 
@@ -30,8 +30,8 @@ class RunControl : public GameTest {
 
     void DismissAbout()
     {
-        QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
-        QVERIFY(!form->memAbout->isVisible());
+        QTest::mouseClick(Find<OkButton>("BitBtn1"), Qt::LeftButton);
+        QVERIFY(!Find<Memo>("memAbout")->isVisible());
     }
 
     // Rods full in, both pumps off: the reactor overheats and loop 1 runs dry.
@@ -39,18 +39,18 @@ class RunControl : public GameTest {
     {
         DismissAbout();
         Choose(Qt::Key_P);
-        driver::FocusOn(form->Rods);
+        driver::FocusOn(Find<ControlScrollBar>("Rods"));
         Press(Qt::Key_Home);
-        for (int day = 0; day < 40 && !form->memDied->isVisible(); ++day)
+        for (int day = 0; day < 40 && !Find<Memo>("memDied")->isVisible(); ++day)
             form->Run().Timer1Timer();
-        QVERIFY(form->memDied->isVisible());
+        QVERIFY(Find<Memo>("memDied")->isVisible());
     }
 
 private slots:
     void theAboutOkButtonStartsTheDaysAt800Milliseconds()
     {
         DismissAbout();
-        QVERIFY(!form->BitBtn1->isVisible());
+        QVERIFY(!Find<OkButton>("BitBtn1")->isVisible());
         QVERIFY(Timer().Enabled());
         QCOMPARE(Timer().Interval(), 800);
         QCOMPARE(Day(), QStringLiteral("1"));
@@ -58,9 +58,9 @@ private slots:
 
     void enterAtStartUpPressesTheAboutOkButton()
     {
-        QCOMPARE(QApplication::focusWidget(), form->Pump1);
+        QCOMPARE(QApplication::focusWidget(), Find<ControlScrollBar>("Pump1"));
         Press(Qt::Key_Return);
-        QVERIFY(!form->memAbout->isVisible());
+        QVERIFY(!Find<Memo>("memAbout")->isVisible());
         QVERIFY(Timer().Enabled());
     }
 
@@ -105,8 +105,8 @@ private slots:
         DismissAbout();
         StepOneDay();
         Choose(Qt::Key_A);
-        QVERIFY(form->memAbout->isVisible());
-        QVERIFY(form->BitBtn1->isVisible());
+        QVERIFY(Find<Memo>("memAbout")->isVisible());
+        QVERIFY(Find<OkButton>("BitBtn1")->isVisible());
         DismissAbout();
         QVERIFY(!Timer().Enabled());
         QTest::qWait(30);
@@ -128,36 +128,36 @@ private slots:
         DismissAbout();
         Choose(Qt::Key_A);
         QVERIFY(!Timer().Enabled());
-        QVERIFY(form->memAbout->isVisible());
+        QVERIFY(Find<Memo>("memAbout")->isVisible());
     }
 
     void resumeBehindTheAboutTextRunsTheDaysThere()
     {
         Choose(Qt::Key_R);
         QVERIFY(Timer().Enabled());
-        QVERIFY(form->memAbout->isVisible());
+        QVERIFY(Find<Memo>("memAbout")->isVisible());
     }
 
     void newWhileRunningShowsDayOneAtOnceAndTheRestAtTheNextDay()
     {
         DismissAbout();
-        driver::FocusOn(form->Rods);
+        driver::FocusOn(Find<ControlScrollBar>("Rods"));
         Press(Qt::Key_Home);
         for (int day = 0; day < 6; ++day)
             form->Run().Timer1Timer();
-        QVERIFY(form->TxtWrnA->isVisible());
-        const QString hot = form->TtureA->text();
+        QVERIFY(Find<AutoSizeLabel>("TxtWrnA")->isVisible());
+        const QString hot = Find<AutoSizeLabel>("TtureA")->text();
         Choose(Qt::Key_N);
         QCOMPARE(Day(), QStringLiteral("1"));
         QVERIFY(Timer().Enabled());
         // The rest of the board waits for the next day.
-        QCOMPARE(form->TtureA->text(), hot);
-        QVERIFY(form->TxtWrnA->isVisible());
-        QCOMPARE(form->Rods->value(), 100);
+        QCOMPARE(Find<AutoSizeLabel>("TtureA")->text(), hot);
+        QVERIFY(Find<AutoSizeLabel>("TxtWrnA")->isVisible());
+        QCOMPARE(Find<ControlScrollBar>("Rods")->value(), 100);
         form->Run().Timer1Timer();
         QCOMPARE(Day(), QStringLiteral("2"));
-        QCOMPARE(form->TtureA->text(), QStringLiteral("15"));
-        QVERIFY(!form->TxtWrnA->isVisible());
+        QCOMPARE(Find<AutoSizeLabel>("TtureA")->text(), QStringLiteral("15"));
+        QVERIFY(!Find<AutoSizeLabel>("TxtWrnA")->isVisible());
     }
 
     void newWhilePausedStaysPaused()
@@ -175,22 +175,22 @@ private slots:
     {
         PlayUntilWrecked();
         QCOMPARE(Day(), QStringLiteral("24"));
-        QCOMPARE(form->ResL1->text(), QStringLiteral("0"));
-        QCOMPARE(form->ResL2->text(), QStringLiteral("20"));
-        QCOMPARE(form->memDied->geometry(), QRect(24, 272, 473, 129));
-        QVERIFY(form->BitBtnDied->isVisible());
+        QCOMPARE(Find<AutoSizeLabel>("ResL1")->text(), QStringLiteral("0"));
+        QCOMPARE(Find<AutoSizeLabel>("ResL2")->text(), QStringLiteral("20"));
+        QCOMPARE(Find<Memo>("memDied")->geometry(), QRect(24, 272, 473, 129));
+        QVERIFY(Find<OkButton>("BitBtnDied")->isVisible());
         QVERIFY(!Timer().Enabled());
 
-        QTest::mouseClick(form->BitBtnDied, Qt::LeftButton);
-        QVERIFY(!form->memDied->isVisible());
-        QVERIFY(!form->BitBtnDied->isVisible());
+        QTest::mouseClick(Find<OkButton>("BitBtnDied"), Qt::LeftButton);
+        QVERIFY(!Find<Memo>("memDied")->isVisible());
+        QVERIFY(!Find<OkButton>("BitBtnDied")->isVisible());
         QVERIFY(Timer().Enabled());
         QCOMPARE(State().Reserve1, 200);
-        QCOMPARE(form->Rods->value(), 100);
+        QCOMPARE(Find<ControlScrollBar>("Rods")->value(), 100);
         QCOMPARE(Day(), QStringLiteral("24"));
         form->Run().Timer1Timer();
         QCOMPARE(Day(), QStringLiteral("2"));
-        QCOMPARE(form->ResL1->text(), QStringLiteral("20"));
+        QCOMPARE(Find<AutoSizeLabel>("ResL1")->text(), QStringLiteral("20"));
     }
 
     void aWreckAfterSteppingRestartsAtTheSteppingInterval()
@@ -199,8 +199,8 @@ private slots:
         StepOneDay();
         State().Reserve1 = 0;
         StepOneDay();
-        QVERIFY(form->memDied->isVisible());
-        QTest::mouseClick(form->BitBtnDied, Qt::LeftButton);
+        QVERIFY(Find<Memo>("memDied")->isVisible());
+        QTest::mouseClick(Find<OkButton>("BitBtnDied"), Qt::LeftButton);
         QVERIFY(Timer().Enabled());
         QCOMPARE(Timer().Interval(), 1);
     }
@@ -220,8 +220,8 @@ private slots:
         QVERIFY(Timer().Enabled());
         QTRY_VERIFY_WITH_TIMEOUT(!Timer().Enabled(), 3000);
         QCOMPARE(Day(), QStringLiteral("25"));
-        QVERIFY(form->memDied->isVisible());
-        QVERIFY(form->BitBtnDied->isVisible());
+        QVERIFY(Find<Memo>("memDied")->isVisible());
+        QVERIFY(Find<OkButton>("BitBtnDied")->isVisible());
         QCOMPARE(State().Reserve1, 0);
     }
 
@@ -245,12 +245,12 @@ private slots:
     {
         DismissAbout();
         Choose(Qt::Key_P);
-        driver::FocusOn(form->Pump1);
+        driver::FocusOn(Find<ControlScrollBar>("Pump1"));
         PressTimes(Qt::Key_Up, 10);
         form->Run().Timer1Timer();
         QVERIFY(catcher->messages.isEmpty());
         Press(Qt::Key_End);
-        QCOMPARE(form->P1V->text(), QStringLiteral("0"));
+        QCOMPARE(Find<AutoSizeLabel>("P1V")->text(), QStringLiteral("0"));
         form->Run().Timer1Timer();
         QCOMPARE(catcher->Texts(), QStringList({"Well done... shut down."}));
         QVERIFY(!catcher->messages.first().clockRunning);
@@ -270,21 +270,22 @@ private slots:
     void menuItemsClickedWithTheMouseRunTheirCommands()
     {
         const auto click = [this](QAction* item) {
-            QTest::mouseClick(form->MainMenu1, Qt::LeftButton, {}, form->MainMenu1->actionGeometry(item).center());
+            QTest::mouseClick(Find<QMenuBar>("MainMenu1"), Qt::LeftButton, {},
+                              Find<QMenuBar>("MainMenu1")->actionGeometry(item).center());
         };
-        click(form->Resume);
+        click(Find<QAction>("Resume"));
         QVERIFY(Timer().Enabled());
-        click(form->Pause1);
+        click(Find<QAction>("Pause1"));
         QVERIFY(!Timer().Enabled());
-        click(form->SingleStep1);
+        click(Find<QAction>("SingleStep1"));
         QTRY_VERIFY_WITH_TIMEOUT(!Timer().Enabled(), 2000);
         QCOMPARE(Day(), QStringLiteral("2"));
-        click(form->mNew);
+        click(Find<QAction>("mNew"));
         QCOMPARE(Day(), QStringLiteral("1"));
         DismissAbout();
-        click(form->mAbout);
-        QVERIFY(form->memAbout->isVisible());
-        click(form->Quit1);
+        click(Find<QAction>("mAbout"));
+        QVERIFY(Find<Memo>("memAbout")->isVisible());
+        click(Find<QAction>("Quit1"));
         QVERIFY(!form->isVisible());
     }
 };

@@ -50,20 +50,21 @@ class StartUp : public GameTest {
 private slots:
     void opensBehindTheAboutTextWithThePlantWaiting()
     {
-        QVERIFY(form->memAbout->isVisible());
-        QVERIFY(form->BitBtn1->isVisible());
-        QCOMPARE(form->memAbout->geometry(), QRect(16, 36, 490, 365));
+        QVERIFY(Find<Memo>("memAbout")->isVisible());
+        QVERIFY(Find<OkButton>("BitBtn1")->isVisible());
+        QCOMPARE(Find<Memo>("memAbout")->geometry(), QRect(16, 36, 490, 365));
         QVERIFY(!form->Run().Timer().Enabled());
         QCOMPARE(form->Run().Timer().Interval(), 800);
-        QVERIFY(!form->memDied->isVisible());
-        QVERIFY(!form->BitBtnDied->isVisible());
+        QVERIFY(!Find<Memo>("memDied")->isVisible());
+        QVERIFY(!Find<OkButton>("BitBtnDied")->isVisible());
         const plant::PlantState& s = form->Run().State();
         QCOMPARE(s.DayNo, 1);
         QCOMPARE(s.Reserve1, 200);
         QCOMPARE(s.Reserve2, 200);
         QCOMPARE(run::RunInterval, 800);
         QVERIFY(!form->Run().SingleStepping());
-        for (const QScrollBar* bar : {form->Pump1, form->Rods, form->Pump2})
+        for (const QScrollBar* bar :
+             {Find<ControlScrollBar>("Pump1"), Find<ControlScrollBar>("Rods"), Find<ControlScrollBar>("Pump2")})
             QCOMPARE(bar->value(), 100);
     }
 
@@ -74,7 +75,7 @@ private slots:
 
     void theWindowIsCentredByItsClientSize()
     {
-        QCOMPARE(form->Board->size(), QSize(TKRN05f1::ClientWidth, TKRN05f1::ClientHeight));
+        QCOMPARE(Find("Board")->size(), QSize(TKRN05f1::ClientWidth, TKRN05f1::ClientHeight));
         const QRect screen = form->screen()->availableGeometry();
         QCOMPARE(form->pos(),
                  QPoint(screen.x() + screen.width() / 2 - 507 / 2, screen.y() + screen.height() / 2 - 419 / 2));
@@ -195,37 +196,33 @@ private slots:
 
     void theEnlargedAboutTextCoversEveryStationAndReadout()
     {
-        const QRect about = form->memAbout->geometry();
-        for (QWidget* covered :
-             {static_cast<QWidget*>(form->Day), static_cast<QWidget*>(form->AvgPwr),
-              static_cast<QWidget*>(form->PwrNow), static_cast<QWidget*>(form->ResL1),
-              static_cast<QWidget*>(form->ResL2), static_cast<QWidget*>(form->P1V), static_cast<QWidget*>(form->P2V),
-              static_cast<QWidget*>(form->Pump1), static_cast<QWidget*>(form->Rods), static_cast<QWidget*>(form->Pump2),
-              static_cast<QWidget*>(form->Panel1), static_cast<QWidget*>(form->Panel2),
-              static_cast<QWidget*>(form->Panel3), static_cast<QWidget*>(form->Panel4)}) {
-            const QPoint centre = covered->mapTo(form->Board, covered->rect().center());
+        const QRect about = Find<Memo>("memAbout")->geometry();
+        for (QWidget* covered : {Find("Day"), Find("AvgPwr"), Find("PwrNow"), Find("ResL1"), Find("ResL2"), Find("P1V"),
+                                 Find("P2V"), Find("Pump1"), Find("Rods"), Find("Pump2"), Find("Panel1"),
+                                 Find("Panel2"), Find("Panel3"), Find("Panel4")}) {
+            const QPoint centre = covered->mapTo(Find("Board"), covered->rect().center());
             QVERIFY2(about.contains(centre), qPrintable(covered->objectName()));
-            QWidget* top = form->Board->childAt(centre);
-            QCOMPARE(top, form->memAbout);
+            QWidget* top = Find("Board")->childAt(centre);
+            QCOMPARE(top, Find<Memo>("memAbout"));
         }
-        const QPoint button = form->BitBtn1->geometry().center();
-        QCOMPARE(form->Board->childAt(button), form->BitBtn1);
+        const QPoint button = Find<OkButton>("BitBtn1")->geometry().center();
+        QCOMPARE(Find("Board")->childAt(button), Find<OkButton>("BitBtn1"));
     }
 
     void theWreckNoticeButtonLiesAboveTheWreckNotice()
     {
         form->ShowWreckNotice(run::layout::Named("memDied").place);
-        QCOMPARE(form->Board->childAt(form->BitBtnDied->geometry().center()), form->BitBtnDied);
+        QCOMPARE(Find("Board")->childAt(Find<OkButton>("BitBtnDied")->geometry().center()),
+                 Find<OkButton>("BitBtnDied"));
         // The notice covers the reserve readouts.
-        QCOMPARE(form->Board->childAt(form->ResL1->geometry().center()), form->memDied);
+        QCOMPARE(Find("Board")->childAt(Find<AutoSizeLabel>("ResL1")->geometry().center()), Find<Memo>("memDied"));
     }
 
     void labelsLieBelowTheControlsBesideThem()
     {
         // Qt stacks siblings in the order of the children list.
-        for (QWidget* windowed : {static_cast<QWidget*>(form->Panel5), static_cast<QWidget*>(form->Pump1),
-                                  static_cast<QWidget*>(form->Pump2), static_cast<QWidget*>(form->Rods)}) {
-            const QList<QWidget*> siblings = form->Board->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* windowed : {Find("Panel5"), Find("Pump1"), Find("Pump2"), Find("Rods")}) {
+            const QList<QWidget*> siblings = Find("Board")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
             const qsizetype at = siblings.indexOf(windowed);
             for (qsizetype i = at + 1; i < siblings.size(); ++i)
                 QVERIFY2(!qobject_cast<AutoSizeLabel*>(siblings[i]),
@@ -235,62 +232,67 @@ private slots:
 
     void theFocusStartsOnPump1AndTabFollowsThePlayOrder()
     {
-        QCOMPARE(QApplication::focusWidget(), form->Pump1);
-        const QWidget* order[] = {form->Rods, form->Pump2, form->memAbout, form->BitBtn1, form->Pump1};
+        QCOMPARE(QApplication::focusWidget(), Find<ControlScrollBar>("Pump1"));
+        const QWidget* order[] = {Find<ControlScrollBar>("Rods"), Find<ControlScrollBar>("Pump2"),
+                                  Find<Memo>("memAbout"), Find<OkButton>("BitBtn1"), Find<ControlScrollBar>("Pump1")};
         for (const QWidget* next : order) {
             Press(Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
         // With the wreck notice up, its memo and button follow BitBtn1.
         form->ShowWreckNotice(run::layout::Named("memDied").place);
-        driver::FocusOn(form->BitBtn1);
+        driver::FocusOn(Find<OkButton>("BitBtn1"));
         Press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form->memDied);
+        QCOMPARE(QApplication::focusWidget(), Find<Memo>("memDied"));
         Press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form->BitBtnDied);
+        QCOMPARE(QApplication::focusWidget(), Find<OkButton>("BitBtnDied"));
     }
 
     void theMemosHoldTheirTexts()
     {
-        const QStringList about = form->memAbout->Text().split('\n');
+        const QStringList about = Find<Memo>("memAbout")->Text().split('\n');
         QCOMPARE(about.size(), 20);
         QVERIFY(about.first().contains(QStringLiteral("Kelvara")));
-        QCOMPARE(form->memDied->Text().split('\n'),
+        QCOMPARE(Find<Memo>("memDied")->Text().split('\n'),
                  QStringList({"Oh Dear....", "", "You seem to have wrecked the power plant.", "",
                               "I hope you didn't blow it up!!!!", "", "When you click OK, a new game will begin."}));
-        for (const Memo* memo : {form->memAbout, form->memDied})
+        for (const Memo* memo : {Find<Memo>("memAbout"), Find<Memo>("memDied")})
             QCOMPARE(memo->focusPolicy(), Qt::StrongFocus);
         // Every line of the About text fits the enlarged memo, and all twenty
         // lines clear its OK button.
-        const QFontMetrics metrics(form->memAbout->font());
-        const QRect inside = form->memAbout->TextRect();
+        const QFontMetrics metrics(Find<Memo>("memAbout")->font());
+        const QRect inside = Find<Memo>("memAbout")->TextRect();
         for (const QString& line : about)
             QVERIFY2(metrics.horizontalAdvance(line) < inside.width(), qPrintable(line));
-        const QRect text = metrics.boundingRect(inside, Qt::AlignLeft | Qt::AlignTop, form->memAbout->Text());
-        QVERIFY(form->memAbout->mapTo(form->Board, text.bottomLeft()).y() < form->BitBtn1->y());
+        const QRect text = metrics.boundingRect(inside, Qt::AlignLeft | Qt::AlignTop, Find<Memo>("memAbout")->Text());
+        QVERIFY(Find<Memo>("memAbout")->mapTo(Find("Board"), text.bottomLeft()).y() < Find<OkButton>("BitBtn1")->y());
     }
 
     void everyControlHasAnAccessibleNameAndEveryReadoutADescriptionAndItsCaptionAsText()
     {
-        for (QWidget* widget : form->Board->findChildren<QWidget*>()) {
+        for (QWidget* widget : Find("Board")->findChildren<QWidget*>()) {
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
             QVERIFY2(accessible, qPrintable(widget->objectName()));
             QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(widget->objectName()));
         }
-        for (QLabel* readout : {form->Day, form->PwrNow, form->AvgPwr, form->ResL1, form->ResL2, form->P1V, form->P2V,
-                                form->TtureA, form->TtureB1, form->TTureB2, form->TtureC, form->TtureD}) {
+        for (QLabel* readout :
+             {Find<AutoSizeLabel>("Day"), Find<AutoSizeLabel>("PwrNow"), Find<AutoSizeLabel>("AvgPwr"),
+              Find<AutoSizeLabel>("ResL1"), Find<AutoSizeLabel>("ResL2"), Find<AutoSizeLabel>("P1V"),
+              Find<AutoSizeLabel>("P2V"), Find<AutoSizeLabel>("TtureA"), Find<AutoSizeLabel>("TtureB1"),
+              Find<AutoSizeLabel>("TTureB2"), Find<AutoSizeLabel>("TtureC"), Find<AutoSizeLabel>("TtureD")}) {
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(readout);
             QVERIFY2(!accessible->text(QAccessible::Description).isEmpty(), qPrintable(readout->objectName()));
             QAccessibleTextInterface* text = accessible->textInterface();
             QVERIFY2(text, qPrintable(readout->objectName()));
             QCOMPARE(text->text(0, text->characterCount()), readout->text());
         }
-        QCOMPARE(QAccessible::queryAccessibleInterface(form->TtureA)->text(QAccessible::Name),
+        QCOMPARE(QAccessible::queryAccessibleInterface(Find<AutoSizeLabel>("TtureA"))->text(QAccessible::Name),
                  QStringLiteral("Reactor temperature"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(form->P1V)->text(QAccessible::Name),
+        QCOMPARE(QAccessible::queryAccessibleInterface(Find<AutoSizeLabel>("P1V"))->text(QAccessible::Name),
                  QStringLiteral("Pump 1 speed"));
         // The bars start at rest, and say so.
-        for (QScrollBar* bar : {form->Pump1, form->Rods, form->Pump2})
+        for (QScrollBar* bar :
+             {Find<ControlScrollBar>("Pump1"), Find<ControlScrollBar>("Rods"), Find<ControlScrollBar>("Pump2")})
             QCOMPARE(QAccessible::queryAccessibleInterface(bar)->valueInterface()->currentValue().toInt(), 0);
     }
 };

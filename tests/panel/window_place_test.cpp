@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "kit/centre_window.h"
+#include "window_driver/find_control.h"
 #include "window_driver/game_driver.h"
 #include "window_driver/message_catcher.h"
 #include "window_driver/test_main.h"
@@ -71,7 +72,8 @@ private slots:
         QCOMPARE(form.pos(), QPoint(xy.at(0).toInt(), xy.at(1).toInt()));
         const QRect free = form.screen()->availableGeometry();
         QVERIFY(free.contains(form.frameGeometry().topLeft()));
-        QVERIFY(free.contains(form.MainMenu1->mapToGlobal(form.MainMenu1->rect().center())));
+        QVERIFY(free.contains(driver::Find<QMenuBar>(form, "MainMenu1")
+                                  ->mapToGlobal(driver::Find<QMenuBar>(form, "MainMenu1")->rect().center())));
     }
 };
 

@@ -186,10 +186,11 @@ TEST(RunControl, StartUpWaitsBehindTheAboutTextWithAFreshPlant)
     EXPECT_EQ(g.panel.centred, 1);
     EXPECT_FALSE(g.clock.Running());
     EXPECT_TRUE(g.panel.aboutVisible);
-    EXPECT_EQ(g.panel.aboutPlace.left, run::AboutPlace.left);
-    EXPECT_EQ(g.panel.aboutPlace.top, run::AboutPlace.top);
-    EXPECT_EQ(g.panel.aboutPlace.width, run::AboutPlace.width);
-    EXPECT_EQ(g.panel.aboutPlace.height, run::AboutPlace.height);
+    // Over the whole board.
+    EXPECT_EQ(g.panel.aboutPlace.left, 16);
+    EXPECT_EQ(g.panel.aboutPlace.top, 36);
+    EXPECT_EQ(g.panel.aboutPlace.width, 490);
+    EXPECT_EQ(g.panel.aboutPlace.height, 365);
     for (const plant::Readout r : {plant::Readout::TtureA, plant::Readout::TtureB1, plant::Readout::TTureB2,
                                    plant::Readout::TtureC, plant::Readout::TtureD})
         EXPECT_TRUE(g.panel.ReadoutShown(r));

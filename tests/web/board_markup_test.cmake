@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: MIT
 # The page's board written from the layout: the real template gets each
 # control's classes, text (a readout's after its unseen name, which is also
-# its title), hidden and place, and each scheme's colours, and a template
-# that lacks an element or the places' or colours' marker, or gives an
-# element a look or a text of its own, is refused. Each fault found is an
+# its title), hidden and place, each scheme's colours, the sizes and the
+# menu's items, and a template that lacks an element or the places',
+# colours', sizes' or menu's marker, or gives an element a look or a text of
+# its own, is refused. Each fault found is an
 # error, and any error fails the test.
 #   cmake -DNODE=node -DPROGRAM=board-markup.js -DTEMPLATE=web/index.html -DWORK=FOLDER -P board_markup_test.cmake
 file(MAKE_DIRECTORY ${WORK})
@@ -34,6 +35,11 @@ foreach(wanted
     "<h1 id=\"Panel5\" class=\"panel\">Kelvara</h1>"
     "aria-valuemax=\"100\" class=\"bar\">"
     "data-click=\"BitBtnDiedClick\" class=\"ok\" hidden>"
+    # The menu table's items, each naming its command by its place.
+    "<button type=\"button\" role=\"menuitem\" id=\"Quit1\" data-command=\"0\" data-key=\"q\" aria-keyshortcuts=\"Alt+Q\" tabindex=\"0\"><u>Q</u>uit</button>\n<button type=\"button\" role=\"menuitem\" id=\"mNew\" data-command=\"1\""
+    "id=\"SingleStep1\" data-command=\"4\" data-key=\"s\" aria-keyshortcuts=\"Alt+S\" tabindex=\"-1\"><u>S</u>ingle Step</button>"
+    # The sizes the style gives the board and each kind of control.
+    ":root { --board-width: 507px; --board-height: 419px; --board-half-width: 253px; --board-half-height: 209px; --bar-width: 17px; --bar-length: 120px; --ok-width: 89px; --ok-height: 33px; --label-height: 16px; }"
     "#Panel1 { left: 72px; top: 192px; width: 81px; height: 97px; }"
     "#Label4 { left: 16px; top: 28px; }"
     # Each scheme's own colours, then red shaded on the light face and yellow
@@ -66,5 +72,7 @@ refused("two elements for Day" "${day}" "${day}${day}" "needs one element id=\"D
 refused("a class of its own" "${day}" "<span id=\"Day\" class=\"label\"></span>" "the look of the element id=\"Day\"")
 refused("a hidden of its own" "<span id=\"TxtWrnC\" " "<span id=\"TxtWrnC\" hidden " "the look of the element id=\"TxtWrnC\"")
 refused("a text of its own" "${day}" "<span id=\"Day\">1</span>" "the text of the element id=\"Day\"")
-refused("no marker for the places" "/* the board's places */" "" "style has no")
-refused("no marker for the colours" "/* the board's colours */" "" "style has no")
+refused("no marker for the places" "/* the board's places */" "" "template has no")
+refused("no marker for the colours" "/* the board's colours */" "" "template has no")
+refused("no marker for the sizes" "/* the board's sizes */" "" "template has no")
+refused("no marker for the menu" "<!-- the menu's items -->" "" "template has no")

@@ -257,6 +257,22 @@ playTest('Pause stops the days and leaves no timer running; Single Step runs exa
   }
 });
 
+playTest('the script runs a menu item by its number in the menu table, and a number outside it does nothing', { timeout: 60000 }, async () => {
+  await newPausedGame(webFolder);
+  await holdDays();
+  // Single Step, the fifth item; no day runs while the days are held.
+  assert.equal(await page.evaluate(() => Module._Command(4)), 1);
+  for (const item of [-1, 6, 2147483647, -2147483648]) {
+    assert.equal(await page.evaluate((i) => Module._Command(i), item), 0, `item ${item}`);
+  }
+  assert.deepEqual(await intervals(), [1], 'a refused number changed the timer');
+  assert.ok(!(await visible('memAbout')) && await visible('KRN05f1'));
+  await letDaysGo();
+  await waitForDay(2);
+  await assertNoDayPasses(300);
+  assert.equal(await day(), 2);
+});
+
 playTest('the scroll bars: keys, arrow buttons, track, thumb and wheel', { timeout: 60000 }, async () => {
   // Paused, so that no day runs with a pump on.
   await newPausedGame(webFolder);

@@ -20,6 +20,7 @@
 #include "run/board_layout.h"
 #include "support/run_control_peer.h"
 #include "window_driver/bar_parts.h"
+#include "window_driver/find_control.h"
 
 namespace {
 
@@ -84,6 +85,14 @@ class PointerPlay : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TKRN05f1> form;
+
+    // The window's control of that name.
+    template <typename Control = QWidget>
+    Control* Find(const char* name) const
+    {
+        return driver::Find<Control>(*form, name);
+    }
+
     bool windowManager = false;
     // Set once the application was told to end, with the status it was given.
     std::optional<int> ended;
@@ -101,8 +110,8 @@ class PointerPlay : public QObject {
         return QStringLiteral("day %1, timer %2, About %3, wreck notice %4, focus %5, active %6, box %7, tip '%8'")
             .arg(form->Run().State().DayNo)
             .arg(form->Run().Timer().Enabled() ? "on" : "off")
-            .arg(form->memAbout->isVisible() ? "up" : "down")
-            .arg(form->memDied->isVisible() ? "up" : "down")
+            .arg(Find<Memo>("memAbout")->isVisible() ? "up" : "down")
+            .arg(Find<Memo>("memDied")->isVisible() ? "up" : "down")
             .arg(focus ? focus->objectName() : QStringLiteral("none"))
             .arg(QApplication::activeWindow() == form.get() ? QStringLiteral("game")
                  : QApplication::activeWindow() != nullptr  ? QApplication::activeWindow()->objectName()
@@ -188,18 +197,19 @@ class PointerPlay : public QObject {
 
     void CloseAbout(bool byEnter)
     {
-        Expect("the About text shows", [&] { return form->BitBtn1->isVisible() && form->isActiveWindow(); });
+        Expect("the About text shows",
+               [&] { return Find<OkButton>("BitBtn1")->isVisible() && form->isActiveWindow(); });
         Screenshot(QStringLiteral("about"));
         if (byEnter)
             QVERIFY(Keys(QStringLiteral("Return")));
         else
-            QVERIFY(ClickAt(Global(form->BitBtn1, form->BitBtn1->rect().center())));
-        Expect("the About text closes", [&] { return !form->memAbout->isVisible(); });
+            QVERIFY(ClickAt(Global(Find<OkButton>("BitBtn1"), Find<OkButton>("BitBtn1")->rect().center())));
+        Expect("the About text closes", [&] { return !Find<Memo>("memAbout")->isVisible(); });
     }
 
     QPoint MenuPoint(QAction* action) const
     {
-        return Global(form->MainMenu1, form->MainMenu1->actionGeometry(action).center());
+        return Global(Find<QMenuBar>("MainMenu1"), Find<QMenuBar>("MainMenu1")->actionGeometry(action).center());
     }
 
     void Choose(QAction* action, char letter, bool byKey)
@@ -208,15 +218,16 @@ class PointerPlay : public QObject {
     }
 
     // A spot of the board where no control is.
-    QPoint Clear() const { return Global(form->Board, QPoint(8, TKRN05f1::ClientHeight - 8)); }
+    QPoint Clear() const { return Global(Find("Board"), QPoint(8, TKRN05f1::ClientHeight - 8)); }
 
     void RestOnEveryTip()
     {
         const QStringList clear = KeptClear();
         QList<QWidget*> tipped;
         for (const char* name : run::layout::ReadoutControls)
-            tipped << form->Board->findChild<QWidget*>(QLatin1String(name));
-        for (QScrollBar* bar : {form->Pump1, form->Pump2, form->Rods})
+            tipped << Find("Board")->findChild<QWidget*>(QLatin1String(name));
+        for (QScrollBar* bar :
+             {Find<ControlScrollBar>("Pump1"), Find<ControlScrollBar>("Pump2"), Find<ControlScrollBar>("Rods")})
             tipped << bar;
         for (QWidget* control : tipped) {
             QVERIFY(PointerTo(Clear()));
@@ -227,7 +238,7 @@ class PointerPlay : public QObject {
             const QRect tip = ShownTip()->frameGeometry();
             Screenshot(QStringLiteral("tip-") + control->objectName());
             for (const QString& name : clear) {
-                const auto* covered = form->Board->findChild<QWidget*>(name);
+                const auto* covered = Find("Board")->findChild<QWidget*>(name);
                 const QRect area(Global(covered->parentWidget(), covered->pos()), covered->size());
                 QVERIFY2(!tip.intersects(area), qPrintable(control->objectName() + QStringLiteral("'s tip covers ") +
                                                            name + QStringLiteral(" (%1)").arg(covered->objectName())));
@@ -241,21 +252,21 @@ class PointerPlay : public QObject {
     void EveryMenuItem(bool byKey)
     {
         const std::int32_t day = form->Run().State().DayNo;
-        Choose(form->Pause1, 'p', byKey);
+        Choose(Find<QAction>("Pause1"), 'p', byKey);
         DaysStayStopped("Pause");
-        Choose(form->Resume, 'r', byKey);
+        Choose(Find<QAction>("Resume"), 'r', byKey);
         DaysGoOn("Resume");
-        Choose(form->SingleStep1, 's', byKey);
+        Choose(Find<QAction>("SingleStep1"), 's', byKey);
         const std::int32_t stepped = form->Run().State().DayNo;
         Expect("Single Step runs a day and stops", [&] { return !form->Run().Timer().Enabled(); });
         QVERIFY2(form->Run().State().DayNo <= stepped + 1, qPrintable(Seen()));
         DaysStayStopped("Single Step");
-        Choose(form->mNew, 'n', byKey);
+        Choose(Find<QAction>("mNew"), 'n', byKey);
         Expect("New starts again at day 1", [&] { return form->Run().State().DayNo < day + 2; });
-        Choose(form->Resume, 'r', byKey);
+        Choose(Find<QAction>("Resume"), 'r', byKey);
         DaysGoOn("New");
-        Choose(form->mAbout, 'a', byKey);
-        Expect("About shows its text", [&] { return form->memAbout->isVisible(); });
+        Choose(Find<QAction>("mAbout"), 'a', byKey);
+        Expect("About shows its text", [&] { return Find<Memo>("memAbout")->isVisible(); });
         DaysStayStopped("About");
         CloseAbout(byKey);
         DaysGoOn("About closed");
@@ -286,7 +297,8 @@ class PointerPlay : public QObject {
 
         QVERIFY(Keys(QStringLiteral("alt+p")));
         DaysStayStopped("Pause");
-        for (QScrollBar* bar : {form->Pump1, form->Pump2, form->Rods})
+        for (QScrollBar* bar :
+             {Find<ControlScrollBar>("Pump1"), Find<ControlScrollBar>("Pump2"), Find<ControlScrollBar>("Rods")})
             bar->setValue(bar->maximum());
         plant::PlantState& s = RunControlPeer(form->Run()).State();
         s.WasRunning = true;
@@ -298,22 +310,22 @@ class PointerPlay : public QObject {
         DaysStayStopped("Pause");
         RunControlPeer(form->Run()).State().Reserve1 = 0;
         QVERIFY(Keys(QStringLiteral("alt+s")));
-        Expect("the wreck notice shows", [&] { return form->BitBtnDied->isVisible(); });
+        Expect("the wreck notice shows", [&] { return Find<OkButton>("BitBtnDied")->isVisible(); });
         Screenshot(QStringLiteral("wreck-notice"));
         DaysStayStopped("the wreck");
         if (byEnter) {
             // Tab reaches the notice's OK button, which Enter then presses.
-            for (int i = 0; i < 6 && QApplication::focusWidget() != form->BitBtnDied; ++i) {
+            for (int i = 0; i < 6 && QApplication::focusWidget() != Find<OkButton>("BitBtnDied"); ++i) {
                 QVERIFY(Keys(QStringLiteral("Tab")));
                 QTest::qWait(50);
             }
-            QVERIFY2(QApplication::focusWidget() == form->BitBtnDied, qPrintable(Seen()));
+            QVERIFY2(QApplication::focusWidget() == Find<OkButton>("BitBtnDied"), qPrintable(Seen()));
             QVERIFY(Keys(QStringLiteral("Return")));
         } else {
-            QVERIFY(ClickAt(Global(form->BitBtnDied, form->BitBtnDied->rect().center())));
+            QVERIFY(ClickAt(Global(Find<OkButton>("BitBtnDied"), Find<OkButton>("BitBtnDied")->rect().center())));
         }
         Expect("the wreck notice closes on a new game",
-               [&] { return !form->memDied->isVisible() && form->Run().State().Reserve1 > 0; });
+               [&] { return !Find<Memo>("memDied")->isVisible() && form->Run().State().Reserve1 > 0; });
         DaysGoOn("the wreck notice closed");
     }
 
@@ -329,7 +341,8 @@ class PointerPlay : public QObject {
             {"track above", QStyle::SC_ScrollBarSubPage, -1}, {"track below", QStyle::SC_ScrollBarAddPage, 1},
             {"thumb", QStyle::SC_ScrollBarSlider, 0},
         };
-        for (QScrollBar* bar : {form->Pump1, form->Pump2, form->Rods}) {
+        for (QScrollBar* bar :
+             {Find<ControlScrollBar>("Pump1"), Find<ControlScrollBar>("Pump2"), Find<ControlScrollBar>("Rods")}) {
             for (const Gesture& gesture : gestures) {
                 bar->setValue(50);
                 QVERIFY(ClickAt(Global(bar, BarPart(bar, gesture.part).center())));
@@ -446,7 +459,7 @@ private slots:
             WhatTheDesktopDoes();
         if (QTest::currentTestFailed())
             return;
-        Choose(form->Quit1, 'q', quitByKey);
+        Choose(Find<QAction>("Quit1"), 'q', quitByKey);
         Expect("Quit closes the window", [&] { return !form->isVisible(); });
         QVERIFY2(!Await([] { return false; }, 300) && !ended, "the game was told to end with an error status");
     }

@@ -28,9 +28,7 @@
 // control's event to the run control's handler of the same name.
 class TKRN05f1 : public QMainWindow, public run::FrontEnd {
 public:
-    // Stores itself in KRN05f1 before FormCreate runs.
     TKRN05f1();
-    ~TKRN05f1() override;
 
     run::RunControl& Run() { return run_; }
     QtClock& DayClock() { return clock_; }
@@ -57,64 +55,21 @@ public:
     void ShowMessage(const std::string& text, run::MessageKind kind) override;
     void Close() override;
 
-    QWidget* Board;
-
-    AutoSizeLabel* Day;
-    AutoSizeLabel* TxtDay;
-    AutoSizeLabel* TxtPwrN;
-    AutoSizeLabel* PwrNow;
-    AutoSizeLabel* TxtAvgPwr;
-    AutoSizeLabel* AvgPwr;
-    AutoSizeLabel* TxtWrnC;
-    AutoSizeLabel* TxtResLiq;
-    AutoSizeLabel* TxtResLiq2;
-    AutoSizeLabel* ResL1;
-    AutoSizeLabel* ResL2;
-    AutoSizeLabel* Label3;
-    AutoSizeLabel* P2V;
-    AutoSizeLabel* P1V;
-    BevelPanel* Panel5;
-    ControlScrollBar* Pump1;
-    ControlScrollBar* Rods;
-    ControlScrollBar* Pump2;
-    BevelPanel* Panel1;
-    AutoSizeLabel* TtureA;
-    AutoSizeLabel* TxtRea;
-    AutoSizeLabel* TxtWrnA;
-    AutoSizeLabel* Label1;
-    BevelPanel* Panel2;
-    AutoSizeLabel* TtureB1;
-    AutoSizeLabel* TTureB2;
-    AutoSizeLabel* TxtHE;
-    AutoSizeLabel* TxtWrnB;
-    AutoSizeLabel* Label2;
-    BevelPanel* Panel3;
-    AutoSizeLabel* TtureC;
-    AutoSizeLabel* TxtTurb;
-    BevelPanel* Panel4;
-    AutoSizeLabel* TtureD;
-    AutoSizeLabel* TxtCool;
-    AutoSizeLabel* TxtTower;
-    AutoSizeLabel* TxtWrnD;
-    AutoSizeLabel* Label4;
-    Memo* memAbout;
-    OkButton* BitBtn1;
-    Memo* memDied;
-    OkButton* BitBtnDied;
-
-    QMenuBar* MainMenu1;
-    QAction* Quit1;
-    QAction* mNew;
-    QAction* Pause1;
-    QAction* Resume;
-    QAction* SingleStep1;
-    QAction* mAbout;
-
 protected:
     // Enter that no button took goes to the visible OK button.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The board, and the controls the outputs reach by name. Every control
+    // is named as in the layout, and tests find it by that name.
+    QWidget* Board;
+    BevelPanel* Panel5;
+    Memo* memAbout;
+    OkButton* BitBtn1;
+    Memo* memDied;
+    OkButton* BitBtnDied;
+    QMenuBar* MainMenu1;
+
     void CreateBoard();
     void CreateMenu();
     template <typename Widget>
@@ -128,5 +83,3 @@ private:
     QtClock clock_;
     run::RunControl run_{*this, clock_};
 };
-
-extern TKRN05f1* KRN05f1;

@@ -2,8 +2,10 @@
 // The board table: every control's name, kind, place and starting text.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 #include "plant/controls.h"
 #include "run/memo_texts.h"
@@ -37,6 +39,11 @@ struct Control {
     // What a screen reader calls it and, where it helps, what it is for.
     const char* accessibleName;
     const char* description;
+    // What the run control gives it as the game starts, where it gives it
+    // anything: the About text's place over the whole board, the banner's
+    // full text.
+    Place startPlace{};
+    const char* startText = nullptr;
 };
 
 using enum Kind;
@@ -76,7 +83,7 @@ inline constexpr Control Controls[] = {
     {"P1V",        Label,     "",       {184, 40, 25, 16},       "P1V",               Plain,   false,
      "Pump 1 speed", "Speed of pump 1, 0 to 100"},
     {"Panel5",     Panel,     "",       {112, 8, 281, 25},       "Kelvara",           Plain,   false,
-     "Banner", ""},
+     "Banner", "", {}, "Kelvara, ver 29 Dec 08"},
     {"Pump1",      ScrollBar, "",       {161, 40, 17, 120},      "",                  Plain,   false,
      "Pump 1 control", "Up runs pump 1 faster"},
     {"Rods",       ScrollBar, "",       {33, 168, 17, 120},      "",                  Plain,   false,
@@ -125,7 +132,7 @@ inline constexpr Control Controls[] = {
     {"Label4",     Label,     "Panel4", {16, 28, 24, 16},        "300",               Limit,   false,
      "Cooling tower limit", ""},
     {"memAbout",   Memo,      "",       {192, 344, 129, 49},     AboutText,           Bold,    false,
-     "About", "OK or Enter starts the days"},
+     "About", "OK or Enter starts the days", {16, 36, 490, 365}},
     {"BitBtn1",    OkButton,  "",       {216, 360, 89, 33},      "",                  Plain,   false,
      "OK, close About", ""},
     {"memDied",    Memo,      "",       {24, 272, 473, 129},     WreckText,           Plain,   true,
@@ -137,14 +144,46 @@ inline constexpr Control Controls[] = {
 
 inline constexpr std::size_t ControlCount = std::size(Controls);
 
-// The controls that show the plant's outputs, in the order of their enums.
-inline constexpr const char* BarControls[] = {"Pump1", "Pump2", "Rods"};
-inline constexpr const char* ReadoutControls[] = {"Day",    "TtureA", "TtureB1", "TTureB2", "TtureC", "TtureD",
-                                                  "PwrNow", "AvgPwr", "ResL1",   "ResL2",   "P1V",    "P2V"};
-inline constexpr const char* WarningControls[] = {"TxtWrnA", "TxtWrnB", "TxtWrnC", "TxtWrnD"};
-static_assert(std::size(BarControls) == plant::ScrollBarCount);
-static_assert(std::size(ReadoutControls) == plant::ReadoutCount);
-static_assert(std::size(WarningControls) == plant::WarningCount);
+// A control that shows one of the plant's outputs, named by the output's
+// enum: the control's name is spelled from the enum, so the two cannot
+// differ, and an entry out of its enum's place does not compile.
+template <typename Output>
+struct Shows {
+    Output output;
+    const char* name;
+};
+#define KELVARA_SHOWS(Output, name) \
+    Shows<Output> { Output::name, #name }
+
+// The controls that show the plant's outputs, each at the place of its enum.
+// clang-format off
+inline constexpr Shows<plant::ScrollBar> Bars[] = {
+    KELVARA_SHOWS(plant::ScrollBar, Pump1),
+    KELVARA_SHOWS(plant::ScrollBar, Pump2),
+    KELVARA_SHOWS(plant::ScrollBar, Rods),
+};
+inline constexpr Shows<plant::Readout> Readouts[] = {
+    KELVARA_SHOWS(plant::Readout, Day),
+    KELVARA_SHOWS(plant::Readout, TtureA),
+    KELVARA_SHOWS(plant::Readout, TtureB1),
+    KELVARA_SHOWS(plant::Readout, TTureB2),
+    KELVARA_SHOWS(plant::Readout, TtureC),
+    KELVARA_SHOWS(plant::Readout, TtureD),
+    KELVARA_SHOWS(plant::Readout, PwrNow),
+    KELVARA_SHOWS(plant::Readout, AvgPwr),
+    KELVARA_SHOWS(plant::Readout, ResL1),
+    KELVARA_SHOWS(plant::Readout, ResL2),
+    KELVARA_SHOWS(plant::Readout, P1V),
+    KELVARA_SHOWS(plant::Readout, P2V),
+};
+inline constexpr Shows<plant::Warning> Warnings[] = {
+    KELVARA_SHOWS(plant::Warning, TxtWrnA),
+    KELVARA_SHOWS(plant::Warning, TxtWrnB),
+    KELVARA_SHOWS(plant::Warning, TxtWrnC),
+    KELVARA_SHOWS(plant::Warning, TxtWrnD),
+};
+// clang-format on
+#undef KELVARA_SHOWS
 
 // Where the control of that name stands in Controls; a name the table does
 // not have stops the build where it is asked for at compile time.
@@ -156,7 +195,44 @@ constexpr std::size_t IndexOf(std::string_view name)
     throw "no control of that name";
 }
 
+// One entry of an output's table: at the place of its enum, and a control
+// of the board. Instantiated for each entry, so that the compiler names the
+// entry out of place.
+template <const auto& Table, std::size_t Entry>
+constexpr bool InPlace()
+{
+    static_assert(plant::Index(Table[Entry].output) == Entry, "an output's control stands at the place of its enum");
+    return IndexOf(Table[Entry].name) < ControlCount;
+}
+
+// Every enum before Count has its entry, each in its place.
+template <const auto& Table, std::size_t Count, std::size_t... Entry>
+constexpr bool EveryEntryInPlace(std::index_sequence<Entry...>)
+{
+    static_assert(std::size(Table) == Count, "every output has its control, and no more");
+    return (InPlace<Table, Entry>() && ...);
+}
+
+static_assert(EveryEntryInPlace<Bars, plant::ScrollBarCount>(std::make_index_sequence<plant::ScrollBarCount>()));
+static_assert(EveryEntryInPlace<Readouts, plant::ReadoutCount>(std::make_index_sequence<plant::ReadoutCount>()));
+static_assert(EveryEntryInPlace<Warnings, plant::WarningCount>(std::make_index_sequence<plant::WarningCount>()));
+
+// The names alone, in the order of their enums.
+template <typename Output, std::size_t Count>
+constexpr std::array<const char*, Count> Names(const Shows<Output> (&table)[Count])
+{
+    std::array<const char*, Count> names{};
+    for (std::size_t i = 0; i < Count; ++i)
+        names[i] = table[i].name;
+    return names;
+}
+
+inline constexpr std::array BarControls = Names(Bars);
+inline constexpr std::array ReadoutControls = Names(Readouts);
+inline constexpr std::array WarningControls = Names(Warnings);
+
 constexpr const Control& Named(std::string_view name) { return Controls[IndexOf(name)]; }
+
 constexpr std::size_t IndexOf(plant::ScrollBar bar) { return IndexOf(BarControls[plant::Index(bar)]); }
 constexpr std::size_t IndexOf(plant::Readout label) { return IndexOf(ReadoutControls[plant::Index(label)]); }
 constexpr std::size_t IndexOf(plant::Warning label) { return IndexOf(WarningControls[plant::Index(label)]); }

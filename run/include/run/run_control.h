@@ -19,11 +19,6 @@ class RunControlPeer;
 
 namespace run {
 
-// Where memAbout goes at start-up: over the whole board.
-inline constexpr Place AboutPlace{16, 36, 490, 365};
-
-inline const std::string Banner = "Kelvara, ver 29 Dec 08";
-
 // The day timer's intervals: a day every 800 ms, or, after Single Step, as
 // fast as the timer goes until Resume.
 inline constexpr int RunInterval = 800;
