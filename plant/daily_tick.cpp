@@ -3,9 +3,9 @@
 #include <exception>
 
 #include "plant/check_danger.h"
-#include "plant/day_readouts.h"
 #include "plant/int32.h"
 #include "plant/plant.h"
+#include "plant/readouts.h"
 #include "plant/to_byte.h"
 
 namespace plant {
@@ -78,25 +78,13 @@ void Plant::RunDay(Settings settings, DayResult& result)
     result.warnings = warnings;
     result.wrecked = Wrecked();
 
-    const auto readouts = [&s](std::int32_t average) {
-        return DayReadouts{.Day = s.DayNo,
-                           .TtureA = s.TempA,
-                           .TtureB1 = s.TempB1,
-                           .TTureB2 = s.TempB2,
-                           .TtureC = s.TempC,
-                           .TtureD = s.TempD,
-                           .PwrNow = s.CurPower,
-                           .AvgPwr = average,
-                           .ResL1 = s.Reserve1 / 10,
-                           .ResL2 = s.Reserve2 / 10};
-    };
     if (s.DayNo == 0) {
         // The average divides by the day number: on day 0 the readouts
         // before it are written, and the division below stops the day.
-        result.readouts = readouts(0);
+        result.readouts = ReadoutsOf(s, 0);
         result.stoppedAtAverage = true;
     }
-    result.readouts = readouts(Div(s.PowerSum, s.DayNo));
+    result.readouts = ReadoutsOf(s, Div(s.PowerSum, s.DayNo));
 
     if (s.WasRunning && P1 == 0 && P2 == 0 && s.TempA < 100 && s.TempB1 < 100 && s.TempB2 < 100 && s.TempC < 100 &&
         s.TempD < 100) {

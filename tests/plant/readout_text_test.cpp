@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "plant/day_readouts.h"
+#include "plant/readouts.h"
 #include "plant/readout_text.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "kit/ok_button.h"
 #include "kit/qt_clock.h"
 #include "plant/controls.h"
-#include "plant/day_readouts.h"
+#include "plant/readouts.h"
 #include "run/board_layout.h"
 #include "run/front_end.h"
 #include "run/place.h"

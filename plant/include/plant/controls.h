@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The plant's controls and outputs by name: the three bars, the readouts and the four warnings.
+// The plant's controls and outputs by name: the three bars, the readouts (readouts.h) and the four warnings.
 #pragma once
 
 #include <array>
 #include <cstddef>
+
+#include "readouts.h"
 
 namespace plant {
 
@@ -11,26 +13,9 @@ namespace plant {
 // it: a new one goes above it, and the tables indexed by them grow with it.
 enum class ScrollBar { Pump1, Pump2, Rods, Count };
 
-enum class Readout {
-    Day,
-    TtureA,
-    TtureB1,
-    TTureB2,
-    TtureC,
-    TtureD,
-    PwrNow,
-    AvgPwr,
-    ResL1,
-    ResL2,
-    P1V,
-    P2V,
-    Count,
-};
-
 enum class Warning { TxtWrnA, TxtWrnB, TxtWrnC, TxtWrnD, Count };
 
 inline constexpr std::size_t ScrollBarCount = static_cast<std::size_t>(ScrollBar::Count);
-inline constexpr std::size_t ReadoutCount = static_cast<std::size_t>(Readout::Count);
 inline constexpr std::size_t WarningCount = static_cast<std::size_t>(Warning::Count);
 
 // Where a bar, readout or warning stands in a table indexed by them.

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "controls.h"
-#include "day_readouts.h"
+#include "readouts.h"
 
 namespace plant {
 

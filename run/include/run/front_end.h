@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "plant/controls.h"
-#include "plant/day_readouts.h"
+#include "plant/readouts.h"
 #include "run/place.h"
 
 namespace run {

@@ -1,13 +1,35 @@
 // SPDX-License-Identifier: MIT
-// A day's readouts as numbers, each named, in the order the day writes them.
+// The readouts: their names, a day's numbers for them in the order the day
+// writes them, and where on the plant each number is read.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-#include "controls.h"
+#include "plant_state.h"
 
 namespace plant {
+
+// The board's readouts. Those a day writes come first, in the order of
+// DayReadouts; the pumps' speeds, which a move of their bar writes, after
+// them. Count is no readout but how many come before it.
+enum class Readout {
+    Day,
+    TtureA,
+    TtureB1,
+    TTureB2,
+    TtureC,
+    TtureD,
+    PwrNow,
+    AvgPwr,
+    ResL1,
+    ResL2,
+    P1V,
+    P2V,
+    Count,
+};
+
+inline constexpr std::size_t ReadoutCount = static_cast<std::size_t>(Readout::Count);
 
 // One readout's number. It has no default, so a day's readouts written with
 // one left out do not compile.
@@ -52,6 +74,22 @@ void ForEachReadout(const DayReadouts& r, F&& f)
     f(Readout::AvgPwr, r.AvgPwr.value);
     f(Readout::ResL1, r.ResL1.value);
     f(Readout::ResL2, r.ResL2.value);
+}
+
+// A day's readouts as the plant stands at its end, with the average power
+// the day worked out.
+inline DayReadouts ReadoutsOf(const PlantState& s, std::int32_t average)
+{
+    return {.Day = s.DayNo,
+            .TtureA = s.TempA,
+            .TtureB1 = s.TempB1,
+            .TTureB2 = s.TempB2,
+            .TtureC = s.TempC,
+            .TtureD = s.TempD,
+            .PwrNow = s.CurPower,
+            .AvgPwr = average,
+            .ResL1 = s.Reserve1 / 10,
+            .ResL2 = s.Reserve2 / 10};
 }
 
 }  // namespace plant
