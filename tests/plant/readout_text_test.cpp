@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "plant/readouts.h"
 #include "plant/readout_text.h"
+#include "plant/readouts.h"
 
 namespace {
 
