@@ -169,7 +169,7 @@ void TKRN05f1::CreateMenu()
     for (const run::menu::Command& command : run::menu::Commands) {
         QAction* action = MainMenu1->addAction(QString::fromUtf8(command.caption));
         action->setObjectName(QLatin1String(command.name));
-        connect(action, &QAction::triggered, this, [this, handler = command.handler] { (run_.*handler)(); });
+        connect(action, &QAction::triggered, this, [this, handler = command.handler] { handler(run_); });
     }
     accessibility::ReturnFocusAfterCommands(MainMenu1);
 }

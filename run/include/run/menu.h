@@ -12,19 +12,22 @@
 // caption's access key follows its '&'.
 namespace run::menu {
 
+// The handler is a plain function: g++ 12's bounds sanitizer miscompiles
+// the look-up of a member function pointer in a table like this one (each
+// item ran the first's command).
 struct Command {
     const char* name;
     const char* caption;
-    void (RunControl::*handler)();
+    void (*handler)(RunControl& run);
 };
 
 inline constexpr Command Commands[] = {
-    {"Quit1", "&Quit", &RunControl::Quit1Click},
-    {"mNew", "&New", &RunControl::mNewClick},
-    {"Pause1", "&Pause", &RunControl::Pause1Click},
-    {"Resume", "&Resume", &RunControl::ResumeClick},
-    {"SingleStep1", "&Single Step", &RunControl::SingleStep1Click},
-    {"mAbout", "&About", &RunControl::mAboutClick},
+    {"Quit1", "&Quit", [](RunControl& run) { run.Quit1Click(); }},
+    {"mNew", "&New", [](RunControl& run) { run.mNewClick(); }},
+    {"Pause1", "&Pause", [](RunControl& run) { run.Pause1Click(); }},
+    {"Resume", "&Resume", [](RunControl& run) { run.ResumeClick(); }},
+    {"SingleStep1", "&Single Step", [](RunControl& run) { run.SingleStep1Click(); }},
+    {"mAbout", "&About", [](RunControl& run) { run.mAboutClick(); }},
 };
 
 inline constexpr std::size_t CommandCount = std::size(Commands);
@@ -36,7 +39,7 @@ inline bool Choose(RunControl& run, int item)
 {
     if (item < 0 || static_cast<std::size_t>(item) >= CommandCount)
         return false;
-    (run.*Commands[item].handler)();
+    Commands[item].handler(run);
     return true;
 }
 
