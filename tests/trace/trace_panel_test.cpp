@@ -77,7 +77,7 @@ std::string Traced(const std::vector<Step>& script)
         trace::TracePanel panel(out);
         for (const Step& step : script) {
             if (step.setUp)
-                step.setUp(RunControlPeer(panel.Run()).State());
+                step.setUp(RunControlPeer(panel.Control()).State());
             panel.Run(step.command);
         }
         out.Flush();

@@ -9,15 +9,11 @@
 
 namespace run {
 
-// The three bars' positions, indexed by ScrollBar.
-using BarPositions = std::array<int, plant::ScrollBarCount>;
-
 // The three bars' positions. They start at rest, thumb at the bottom, as the
 // window lays them out.
 class ScrollBarPositions {
 public:
     int Position(plant::ScrollBar bar) const { return positions_[plant::Index(bar)]; }
-    const BarPositions& Positions() const { return positions_; }
 
     // Kept within 0 to 100, as a scroll bar keeps to its range. Setting a
     // position different from the current one is that bar's change event,
@@ -32,7 +28,8 @@ public:
     }
 
 private:
-    BarPositions positions_{100, 100, 100};
+    // Indexed by ScrollBar.
+    std::array<int, plant::ScrollBarCount> positions_{100, 100, 100};
 };
 
 }  // namespace run

@@ -28,8 +28,8 @@ public:
 
     void Run(const Command& command);
 
-    // For tests, which stage a plant state through it.
-    run::RunControl& Run() { return run_; }
+    // The run control it plays, for tests, which stage a plant state through it.
+    run::RunControl& Control() { return run_; }
 
 private:
     // Days run when a line asks for them, whatever a window's timer would do.
